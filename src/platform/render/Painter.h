@@ -1,0 +1,77 @@
+#pragma once
+// The drawing interface every visual in the game goes through. Backends: an SDL renderer
+// (window or offscreen software surface) and a null painter that draws nothing.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace gb {
+
+enum class BlendMode { Alpha, Additive };
+
+enum class TextAlign { Left, Center, Right };
+
+/// A 2D affine transform p' = (a*x + c*y + tx, b*x + d*y + ty), mapping the caller's
+/// coordinates to window pixels (x right, y down).
+struct Transform2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    /// Pixels per caller unit (the transforms used are similarities, so one scale suffices).
+    float Scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
+    Transform2D Then(const Transform2D& outer) const;
+    static Transform2D Identity() { return {}; }
+    static Transform2D Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static Transform2D ScaleBy(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    static Transform2D Rotate(float degrees);
+};
+
+struct TextStyle {
+    float size = 32;  // glyph height in caller units
+    TextAlign align = TextAlign::Left;
+    bool bold = false;
+};
+
+/// Immediate-mode vector drawing with anti-aliased (feathered) edges. All shapes are given in
+/// the coordinates of the current transform; feathering is about one window pixel wide
+/// whatever the transform's scale.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual int Width() const = 0;   ///< target width in pixels
+    virtual int Height() const = 0;  ///< target height in pixels
+
+    virtual void SetTransform(const Transform2D& t) = 0;
+    virtual const Transform2D& GetTransform() const = 0;
+    virtual void SetBlend(BlendMode mode) = 0;
+    /// Limits drawing to a window-pixel rectangle; an empty rectangle removes the limit.
+    virtual void SetClip(Rect pixels) = 0;
+
+    virtual void Clear(Color c) = 0;
+    virtual void FillCircle(Vec2 center, float radius, Color c) = 0;
+    /// Ring between two radii.
+    virtual void Annulus(Vec2 center, float innerRadius, float outerRadius, Color c) = 0;
+    /// Stroke of `thickness` along the circle of `radius`, counter-clockwise from startDeg to
+    /// endDeg (degrees, 0 = +x in caller coordinates), with round caps.
+    virtual void Arc(Vec2 center, float radius, float thickness, float startDeg, float endDeg,
+                     Color c) = 0;
+    /// Rectangle given by its corner with the smallest coordinates and its size.
+    virtual void RoundedRect(Rect r, float cornerRadius, Color c) = 0;
+    virtual void Line(Vec2 a, Vec2 b, float thickness, Color c) = 0;
+    /// Filled convex polygon.
+    virtual void ConvexPolygon(const Vec2* points, int count, Color c) = 0;
+
+    /// Draws one line of UTF-8 text with its baseline box top-left/centre/right at `anchor`
+    /// (the anchor is the top of the line box, aligned horizontally by style.align).
+    virtual void Text(std::string_view utf8, Vec2 anchor, const TextStyle& style, Color c) = 0;
+    /// Width and height of one line of text in caller units.
+    virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+
+    /// Shows what has been drawn (window targets); offscreen targets ignore it.
+    virtual void Present() = 0;
+};
+
+}  // namespace gb
