@@ -1,0 +1,210 @@
+#include "platform/audio/MusicComposer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/Filter.h"
+#include "platform/audio/MusicScore.h"
+#include "platform/audio/Signal.h"
+
+namespace gb {
+
+namespace {
+
+using Score = MusicScore;
+constexpr size_t kStep = Score::kStepFrames;
+constexpr size_t kLoop = Score::kLoopFrames;
+constexpr float kStepSeconds = float(kStep) / AudioClip::kSampleRate;
+// Long enough for every filter used here to forget its starting state.
+constexpr size_t kFilterWarmup = 4 * kStep;
+
+size_t At(int step) {
+    return size_t(step) * kStep;
+}
+
+Tone Note(Wave wave, int midi, float gate, Envelope env, float gain) {
+    Tone t;
+    t.wave = wave;
+    t.hz = Oscillator::MidiHz(float(midi));
+    t.gate = gate;
+    t.env = env;
+    t.gain = gain;
+    return t;
+}
+
+// One drum hit rendered once and copied to every step it plays on.
+Signal Hit(const Tone& tone, Filter* filter = nullptr) {
+    Signal s(tone.Frames());
+    s.Add(tone);
+    if (filter) filter->Process(s.data(), s.size());
+    return s;
+}
+
+Tone NoiseTone(float gate, Envelope env, float gain, uint32_t seed) {
+    Tone t;
+    t.wave = Wave::Noise;
+    t.gate = gate, t.env = env, t.gain = gain, t.seed = seed;
+    return t;
+}
+
+struct Stereo {
+    Signal left{kLoop}, right{kLoop};
+    // Equal-power pan: -1 left, 0 centre, 1 right.
+    void Add(const Signal& s, float gain, float pan, size_t delay = 0) {
+        float a = (pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
+        left.MixWrapped(s.data(), s.size(), delay, gain * std::cos(a));
+        right.MixWrapped(s.data(), s.size(), delay, gain * std::sin(a));
+    }
+};
+
+void Drums(Stereo& out) {
+    Tone kickTone = Note(Wave::Sine, 0, 0.16f, {0.001f, 0.22f, 0, 0.06f}, 1.0f);
+    kickTone.hz = 160, kickTone.hzEnd = 48, kickTone.sweepSeconds = 0.09f;
+    Signal kick = Hit(kickTone);
+    Filter snareBand(Filter::Kind::BandPass, 1900, 0.6f);
+    Signal snare = Hit(NoiseTone(0.03f, {0.001f, 0.16f, 0, 0.08f}, 1.0f, 5), &snareBand);
+    snare.Add(Note(Wave::Triangle, 54, 0.02f, Envelope::Pluck(0.08f), 0.5f));
+    Filter hatHigh(Filter::Kind::HighPass, 7500);
+    Signal hat = Hit(NoiseTone(0.005f, {0.0005f, 0.03f, 0, 0.02f}, 1.0f, 9), &hatHigh);
+    Filter openHigh(Filter::Kind::HighPass, 6000);
+    Signal openHat = Hit(NoiseTone(0.08f, {0.001f, 0.2f, 0.2f, 0.1f}, 1.0f, 13), &openHigh);
+    Filter crashHigh(Filter::Kind::HighPass, 3500);
+    Signal crash = Hit(NoiseTone(0.05f, {0.001f, 1.4f, 0, 0.3f}, 1.0f, 17), &crashHigh);
+
+    Signal kicks(kLoop), snares(kLoop), hats(kLoop), opens(kLoop);
+    for (int bar = 0; bar < Score::kBars; ++bar) {
+        const int section = Score::SectionOfBar(bar), top = bar * Score::kStepsPerBar;
+        const bool fill = bar % 8 == 7;
+        if (bar % 8 == 0) opens.MixWrapped(crash.data(), crash.size(), At(top), 0.55f);
+        for (int s = 0; s < Score::kStepsPerBar; ++s) {
+            const size_t at = At(top + s);
+            if (s % 4 == 0) kicks.MixWrapped(kick.data(), kick.size(), at, 1.0f);
+            if (s == 4 || s == 12) snares.MixWrapped(snare.data(), snare.size(), at, 1.0f);
+            // Fills: a rising roll over the last half bar of each section.
+            if (fill && s >= 8 && s != 12 && (bar == Score::kBars - 1 || s >= 12))
+                snares.MixWrapped(snare.data(), snare.size(), at, 0.3f + 0.05f * float(s - 8));
+            const bool offbeat = s % 4 == 2;
+            if ((section == 1 || section == 3) && offbeat) {
+                opens.MixWrapped(openHat.data(), openHat.size(), at, 0.45f);
+            } else if (offbeat || ((section == 1 || section == 3) && s % 2 == 1) ||
+                       (section == 2 && s % 2 == 0)) {
+                hats.MixWrapped(hat.data(), hat.size(), at, offbeat ? 0.8f : 0.45f);
+            }
+        }
+    }
+    out.Add(kicks, 0.9f, 0);
+    out.Add(snares, 0.55f, 0.05f);
+    out.Add(hats, 0.3f, 0.35f);
+    out.Add(opens, 0.25f, -0.25f);
+}
+
+// Bass, arpeggio and pad duck under each kick, the pumping of dance music.
+void Duck(Signal& s) {
+    const size_t beat = 4 * kStep;
+    std::vector<float> curve(beat);
+    for (size_t i = 0; i < beat; ++i)
+        curve[i] = 1.0f - 0.45f * std::exp(-float(i) / (0.07f * AudioClip::kSampleRate));
+    for (size_t start = 0; start < s.size(); start += beat)
+        for (size_t i = 0; i < beat && start + i < s.size(); ++i) s[start + i] *= curve[i];
+}
+
+void Bass(Stereo& out) {
+    Signal bass(kLoop);
+    const Envelope env{0.003f, 0.2f, 0.35f, 0.04f};
+    for (int bar = 0; bar < Score::kBars; ++bar) {
+        const int root = Score::ChordOfBar(bar).root;
+        for (int e = 0; e < 8; ++e) {
+            const int midi = root + (e == 3 || e == 7 ? 12 : 0);
+            Tone t = Note(Wave::Saw, midi, kStepSeconds * 1.4f, env, e % 2 ? 0.8f : 1.0f);
+            bass.AddWrapped(t, At(bar * Score::kStepsPerBar + 2 * e));
+        }
+    }
+    Filter(Filter::Kind::LowPass, 750, 1.1f).ProcessLoop(bass.data(), bass.size(), kFilterWarmup);
+    Duck(bass);
+    out.Add(bass, 0.55f, 0);
+}
+
+void Arpeggio(Stereo& out) {
+    static constexpr int kPattern[16] = {0, 1, 2, 3, 1, 2, 3, 2, 0, 1, 2, 3, 2, 3, 1, 2};
+    Signal sides[2] = {Signal(kLoop), Signal(kLoop)};
+    for (int bar = 0; bar < Score::kBars; ++bar) {
+        const auto& tones = Score::ChordOfBar(bar).tones;
+        for (int s = 0; s < Score::kStepsPerBar; ++s) {
+            Tone t = Note(Wave::Square, tones[kPattern[s]], kStepSeconds * 0.5f,
+                          Envelope::Pluck(0.12f, 0.04f), s % 4 == 0 ? 1.0f : 0.7f);
+            t.pulseWidth = 0.25f;
+            sides[s % 2].AddWrapped(t, At(bar * Score::kStepsPerBar + s));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        Filter(Filter::Kind::LowPass, 4200).ProcessLoop(sides[i].data(), kLoop, kFilterWarmup);
+        Duck(sides[i]);
+        out.Add(sides[i], 0.16f, i ? 0.6f : -0.6f);
+    }
+}
+
+void Pad(Stereo& out) {
+    Signal pad(kLoop);
+    for (int bar = Score::kBars / 4; bar < Score::kBars; ++bar) {
+        const auto& tones = Score::ChordOfBar(bar).tones;
+        for (int k = 0; k < 3; ++k) {
+            Tone t = Note(Wave::Triangle, tones[k] - 12, kStepSeconds * 15,
+                          {0.15f, 0.5f, 0.8f, 0.3f}, 1.0f);
+            t.detuneCents = 7;
+            pad.AddWrapped(t, At(bar * Score::kStepsPerBar));
+        }
+    }
+    Duck(pad);
+    out.Add(pad, 0.12f, 0);
+}
+
+// Feedback echo on a loop: the second lap picks up the echoes that wrap past the end.
+Signal LoopEcho(const Signal& dry, size_t delay, float feedback) {
+    Signal y = dry;
+    for (int lap = 0; lap < 2; ++lap) {
+        for (size_t i = 0; i < delay; ++i) y[i] = dry[i] + feedback * y[i + kLoop - delay];
+        for (size_t i = delay; i < kLoop; ++i) y[i] = dry[i] + feedback * y[i - delay];
+    }
+    return y;
+}
+
+void Lead(Stereo& out) {
+    Signal lead(kLoop);
+    for (const Score::Note& n : Score::Melody()) {
+        Tone t = Note(Wave::Saw, n.midi, kStepSeconds * (float(n.length) - 0.3f),
+                      {0.006f, 0.3f, 0.55f, 0.09f}, 1.0f);
+        t.detuneCents = 8;
+        t.vibratoHz = 5.2f, t.vibratoCents = 10;
+        lead.AddWrapped(t, At(n.step));
+    }
+    Filter(Filter::Kind::LowPass, 3600, 0.9f).ProcessLoop(lead.data(), kLoop, kFilterWarmup);
+    out.Add(lead, 0.32f, 0);
+    // Ping-pong: echoes alternate left (odd repeats) and right (even repeats) at a dotted eighth.
+    const size_t d = 3 * kStep;
+    const float fb = 0.4f;
+    Signal repeats = LoopEcho(lead, 2 * d, fb * fb);
+    out.Add(repeats, 0.32f * fb, -0.8f, d);
+    out.Add(repeats, 0.32f * fb * fb, 0.8f, 2 * d);
+}
+
+}  // namespace
+
+AudioClip MusicComposer::Compose() {
+    Stereo mix;
+    Drums(mix);
+    Bass(mix);
+    Arpeggio(mix);
+    Pad(mix);
+    Lead(mix);
+    // Same gain on both sides keeps the stereo image; the peak leaves the limiter idle.
+    const float peak = std::max(mix.left.Peak(), mix.right.Peak());
+    const float gain = peak > 0 ? 0.7f / peak : 1.0f;
+    std::vector<float> interleaved(2 * kLoop);
+    for (size_t i = 0; i < kLoop; ++i) {
+        interleaved[2 * i] = mix.left[i] * gain;
+        interleaved[2 * i + 1] = mix.right[i] * gain;
+    }
+    return AudioClip("musicLoop", 2, std::move(interleaved));
+}
+
+}  // namespace gb
