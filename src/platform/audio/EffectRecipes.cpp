@@ -205,9 +205,9 @@ std::optional<AudioClip> EffectRecipes::Make(std::string_view name) {
     if (name == "clearedClip") return Finish(Cleared(), name, 0.52f);
     if (name == "gameWinClip") return Finish(GameWin(), name, 0.68f);
     if (name == "gameLoseClip") return Finish(GameLose(), name, 0.68f);
-    if (name == "pointUpClip") return Finish(PointUp(), name, 0.5f);
-    if (name == "powerUpClip") return Finish(Sweep(220, 880, 900, 7000, 11), name, 0.6f);
-    if (name == "powerDownClip") return Finish(Sweep(880, 160, 6000, 700, 6), name, 0.6f);
+    if (name == "pointUpClip") return Finish(PointUp(), name, 0.42f);
+    if (name == "powerUpClip") return Finish(Sweep(220, 880, 900, 7000, 11), name, 0.52f);
+    if (name == "powerDownClip") return Finish(Sweep(880, 160, 6000, 700, 6), name, 0.52f);
     if (name == "deadBallClip") return Finish(DeadBall(), name, 0.68f);
     return std::nullopt;
 }

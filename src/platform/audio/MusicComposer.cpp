@@ -1,7 +1,9 @@
 #include "platform/audio/MusicComposer.h"
 
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <vector>
 
 #include "platform/audio/Filter.h"
 #include "platform/audio/MusicScore.h"
@@ -47,17 +49,21 @@ Tone NoiseTone(float gate, Envelope env, float gain, uint32_t seed) {
     return t;
 }
 
-struct Stereo {
-    Signal left{kLoop}, right{kLoop};
-    // Equal-power pan: -1 left, 0 centre, 1 right.
-    void Add(const Signal& s, float gain, float pan, size_t delay = 0) {
-        float a = (pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
-        left.MixWrapped(s.data(), s.size(), delay, gain * std::cos(a));
-        right.MixWrapped(s.data(), s.size(), delay, gain * std::sin(a));
-    }
+// A voice's finished mono buffer and where it sits in the stereo mix.
+struct Stem {
+    Signal sound;
+    float left, right;
+    size_t delay;
 };
+using Stems = std::vector<Stem>;
 
-void Drums(Stereo& out) {
+// Equal-power pan: -1 left, 0 centre, 1 right.
+Stem Panned(Signal s, float gain, float pan, size_t delay = 0) {
+    float a = (pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
+    return {std::move(s), gain * std::cos(a), gain * std::sin(a), delay};
+}
+
+Stems Drums() {
     Tone kickTone = Note(Wave::Sine, 0, 0.16f, {0.001f, 0.22f, 0, 0.06f}, 1.0f);
     kickTone.hz = 160, kickTone.hzEnd = 48, kickTone.sweepSeconds = 0.09f;
     Signal kick = Hit(kickTone);
@@ -92,10 +98,12 @@ void Drums(Stereo& out) {
             }
         }
     }
-    out.Add(kicks, 0.9f, 0);
-    out.Add(snares, 0.55f, 0.05f);
-    out.Add(hats, 0.3f, 0.35f);
-    out.Add(opens, 0.25f, -0.25f);
+    Stems out;
+    out.push_back(Panned(std::move(kicks), 0.9f, 0));
+    out.push_back(Panned(std::move(snares), 0.55f, 0.05f));
+    out.push_back(Panned(std::move(hats), 0.3f, 0.35f));
+    out.push_back(Panned(std::move(opens), 0.25f, -0.25f));
+    return out;
 }
 
 // Bass, arpeggio and pad duck under each kick, the pumping of dance music.
@@ -108,7 +116,7 @@ void Duck(Signal& s) {
         for (size_t i = 0; i < beat && start + i < s.size(); ++i) s[start + i] *= curve[i];
 }
 
-void Bass(Stereo& out) {
+Stems Bass() {
     Signal bass(kLoop);
     const Envelope env{0.003f, 0.2f, 0.35f, 0.04f};
     for (int bar = 0; bar < Score::kBars; ++bar) {
@@ -121,10 +129,12 @@ void Bass(Stereo& out) {
     }
     Filter(Filter::Kind::LowPass, 750, 1.1f).ProcessLoop(bass.data(), bass.size(), kFilterWarmup);
     Duck(bass);
-    out.Add(bass, 0.55f, 0);
+    Stems out;
+    out.push_back(Panned(std::move(bass), 0.55f, 0));
+    return out;
 }
 
-void Arpeggio(Stereo& out) {
+Stems Arpeggio() {
     static constexpr int kPattern[16] = {0, 1, 2, 3, 1, 2, 3, 2, 0, 1, 2, 3, 2, 3, 1, 2};
     Signal sides[2] = {Signal(kLoop), Signal(kLoop)};
     for (int bar = 0; bar < Score::kBars; ++bar) {
@@ -136,14 +146,16 @@ void Arpeggio(Stereo& out) {
             sides[s % 2].AddWrapped(t, At(bar * Score::kStepsPerBar + s));
         }
     }
+    Stems out;
     for (int i = 0; i < 2; ++i) {
         Filter(Filter::Kind::LowPass, 4200).ProcessLoop(sides[i].data(), kLoop, kFilterWarmup);
         Duck(sides[i]);
-        out.Add(sides[i], 0.16f, i ? 0.6f : -0.6f);
+        out.push_back(Panned(std::move(sides[i]), 0.16f, i ? 0.6f : -0.6f));
     }
+    return out;
 }
 
-void Pad(Stereo& out) {
+Stems Pad() {
     Signal pad(kLoop);
     for (int bar = Score::kBars / 4; bar < Score::kBars; ++bar) {
         const auto& tones = Score::ChordOfBar(bar).tones;
@@ -155,7 +167,9 @@ void Pad(Stereo& out) {
         }
     }
     Duck(pad);
-    out.Add(pad, 0.12f, 0);
+    Stems out;
+    out.push_back(Panned(std::move(pad), 0.12f, 0));
+    return out;
 }
 
 // Feedback echo on a loop: the second lap picks up the echoes that wrap past the end.
@@ -168,7 +182,7 @@ Signal LoopEcho(const Signal& dry, size_t delay, float feedback) {
     return y;
 }
 
-void Lead(Stereo& out) {
+Stems Lead() {
     Signal lead(kLoop);
     for (const Score::Note& n : Score::Melody()) {
         Tone t = Note(Wave::Saw, n.midi, kStepSeconds * (float(n.length) - 0.3f),
@@ -178,33 +192,47 @@ void Lead(Stereo& out) {
         lead.AddWrapped(t, At(n.step));
     }
     Filter(Filter::Kind::LowPass, 3600, 0.9f).ProcessLoop(lead.data(), kLoop, kFilterWarmup);
-    out.Add(lead, 0.32f, 0);
     // Ping-pong: echoes alternate left (odd repeats) and right (even repeats) at a dotted eighth.
     const size_t d = 3 * kStep;
     const float fb = 0.4f;
     Signal repeats = LoopEcho(lead, 2 * d, fb * fb);
-    out.Add(repeats, 0.32f * fb, -0.8f, d);
-    out.Add(repeats, 0.32f * fb * fb, 0.8f, 2 * d);
+    Stems out;
+    out.push_back(Panned(std::move(lead), 0.32f, 0));
+    out.push_back(Panned(repeats, 0.32f * fb, -0.8f, d));
+    out.push_back(Panned(std::move(repeats), 0.32f * fb * fb, 0.8f, 2 * d));
+    return out;
+}
+
+// Adds a stem into interleaved stereo, shifted by its delay with wrap-around.
+void MixStem(const Stem& stem, std::vector<float>& out) {
+    const float* src = stem.sound.data();
+    const size_t delay = stem.delay % kLoop;
+    for (size_t i = 0; i < kLoop; ++i) {
+        const size_t j = i + delay < kLoop ? i + delay : i + delay - kLoop;
+        out[2 * j] += src[i] * stem.left;
+        out[2 * j + 1] += src[i] * stem.right;
+    }
 }
 
 }  // namespace
 
 AudioClip MusicComposer::Compose() {
-    Stereo mix;
-    Drums(mix);
-    Bass(mix);
-    Arpeggio(mix);
-    Pad(mix);
-    Lead(mix);
-    // Same gain on both sides keeps the stereo image; the peak leaves the limiter idle.
-    const float peak = std::max(mix.left.Peak(), mix.right.Peak());
-    const float gain = peak > 0 ? 0.7f / peak : 1.0f;
-    std::vector<float> interleaved(2 * kLoop);
-    for (size_t i = 0; i < kLoop; ++i) {
-        interleaved[2 * i] = mix.left[i] * gain;
-        interleaved[2 * i + 1] = mix.right[i] * gain;
-    }
-    return AudioClip("musicLoop", 2, std::move(interleaved));
+    // Voices are independent until the final mix, so they render side by side; the mix adds
+    // them in a fixed order, so the result is the same on any number of cores.
+    std::future<Stems> parts[] = {
+        std::async(std::launch::async, Drums), std::async(std::launch::async, Bass),
+        std::async(std::launch::async, Arpeggio), std::async(std::launch::async, Pad)};
+    Stems lead = Lead();
+    std::vector<float> mix(2 * kLoop, 0.0f);
+    for (auto& part : parts)
+        for (const Stem& stem : part.get()) MixStem(stem, mix);
+    for (const Stem& stem : lead) MixStem(stem, mix);
+    // One gain for both sides keeps the stereo image; this peak leaves the limiter idle.
+    float peak = 0;
+    for (float v : mix) peak = std::max(peak, std::fabs(v));
+    if (peak > 0)
+        for (float& v : mix) v *= 0.7f / peak;
+    return AudioClip("musicLoop", 2, std::move(mix));
 }
 
 }  // namespace gb

@@ -44,8 +44,12 @@ inline float Wrap(float x) {
 }  // namespace
 
 float Oscillator::Sin2Pi(float x) {
+    return SinUnit(Wrap(x));
+}
+
+float Oscillator::SinUnit(float x) {
     const auto& t = SineTable();
-    float p = Wrap(x) * kTableSize;
+    float p = x * kTableSize;
     int i = int(p);
     if (i >= kTableSize) i = kTableSize - 1;
     float f = p - float(i);
@@ -102,25 +106,27 @@ void Oscillator::Run(float* env, size_t frames, const Pitch& pitch) {
     const float vibDepth = pitch.vibratoCents * 0.000577623f;
     const float vibInc = pitch.vibratoHz * kInvRate;
     const float pw = pulseWidth_;
+    // A narrow pulse carries DC: centre it, then scale its taller side back to 1.
+    const float pulseDc = 2.0f * pw - 1.0f, pulseScale = 1.0f / (1.0f + std::fabs(pulseDc));
     float phase = phase_, vib = vibratoPhase_;
     uint32_t noise = noise_;
     for (size_t i = 0; i < frames; ++i) {
         float dt = inc;
         if (vibDepth != 0) {
-            dt *= 1.0f + vibDepth * Sin2Pi(vib);
+            dt *= 1.0f + vibDepth * SinUnit(vib);
             vib += vibInc;
             if (vib >= 1.0f) vib -= 1.0f;
         }
         float v;
         if constexpr (W == Wave::Sine) {
-            v = Sin2Pi(phase);
+            v = SinUnit(phase);
         } else if constexpr (W == Wave::Saw) {
             v = 2.0f * phase - 1.0f - PolyBlep(phase, dt);
         } else if constexpr (W == Wave::Square) {
             float t2 = phase + (1.0f - pw);
             if (t2 >= 1.0f) t2 -= 1.0f;
             v = (phase < pw ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(t2, dt);
-            v -= 2.0f * pw - 1.0f;  // a narrow pulse carries DC; centre it
+            v = (v - pulseDc) * pulseScale;
         } else if constexpr (W == Wave::Triangle) {
             v = 4.0f * std::fabs(phase - 0.5f) - 1.0f;
         } else {

@@ -30,6 +30,8 @@ public:
 
     /// sin(2 pi x) for any x, from a table (accurate to about 1e-6).
     static float Sin2Pi(float x);
+    /// sin(2 pi x) for x in 0..1 (no wrapping: the oscillators' phases already are).
+    static float SinUnit(float x);
     /// Hz of a MIDI note number (69 = A4 = 440 Hz).
     static float MidiHz(float note);
 

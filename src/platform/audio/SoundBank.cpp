@@ -13,7 +13,8 @@ SoundBank SoundBank::Generate() {
     // The music dominates the cost; the effects are made meanwhile on this thread.
     auto music = std::async(std::launch::async, [] { return MusicComposer::Compose(); });
     for (std::string_view name : EffectRecipes::kNames)
-        bank.clips_.emplace(name, std::make_shared<const AudioClip>(*EffectRecipes::Make(name)));
+        bank.clips_.emplace(
+            name, std::make_shared<const AudioClip>(std::move(*EffectRecipes::Make(name))));
     bank.clips_.emplace(kMusicName, std::make_shared<const AudioClip>(music.get()));
     return bank;
 }

@@ -1,0 +1,148 @@
+// The synthesised clips, checked by the numbers a listener would care about.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "ClipStats.h"
+#include "platform/audio/EffectRecipes.h"
+#include "platform/audio/MusicScore.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/audio/WavWriter.h"
+
+namespace gb {
+namespace {
+
+const SoundBank& Bank() {
+    static const SoundBank bank = SoundBank::Generate();
+    return bank;
+}
+
+TEST(SoundBank, SynthesisIsDeterministic) {
+    SoundBank again = SoundBank::Generate();
+    ASSERT_EQ(again.All().size(), Bank().All().size());
+    for (const auto& [name, clip] : Bank().All())
+        EXPECT_EQ(clip->Samples(), again.Find(name)->Samples()) << name;
+}
+
+TEST(SoundBank, EffectsAreShortCleanAndAtTheirLevel) {
+    struct Bounds {
+        const char* name;
+        double minSeconds, maxSeconds;
+    };
+    const Bounds bounds[] = {
+        {"noBreakHitClip", 0.05, 0.2}, {"breakHitClip", 0.15, 0.5}, {"shootClip", 0.08, 0.3},
+        {"buttonClip", 0.03, 0.12},    {"clearedClip", 0.3, 1.0},   {"gameWinClip", 0.8, 2.5},
+        {"gameLoseClip", 0.8, 2.5},    {"pointUpClip", 0.08, 0.3},  {"powerUpClip", 0.2, 0.8},
+        {"powerDownClip", 0.2, 0.8},   {"deadBallClip", 0.3, 1.0},
+    };
+    ASSERT_EQ(std::size(bounds), EffectRecipes::kNames.size());
+    for (const Bounds& b : bounds) {
+        ClipRef c = Bank().Find(b.name);
+        ASSERT_TRUE(c) << b.name;
+        EXPECT_EQ(c->Name(), b.name);
+        EXPECT_EQ(c->Channels(), 1);
+        EXPECT_GE(c->Seconds(), b.minSeconds) << b.name;
+        EXPECT_LE(c->Seconds(), b.maxSeconds) << b.name;
+        test::ClipStats st = test::Measure(*c);
+        EXPECT_GE(st.peak, 0.4f) << b.name;
+        EXPECT_LE(st.peak, 0.7f) << b.name << ": room for 1.3x and for overlaps";
+        EXPECT_GT(st.rms, st.peak * 0.05) << b.name << " is audible, not a lone spike";
+        EXPECT_LT(std::fabs(st.mean), 2e-3) << b.name << " DC offset";
+        // Silent first and last samples and a gentle approach to them: no click.
+        EXPECT_EQ(c->At(0, 0), 0.0f) << b.name;
+        EXPECT_EQ(c->At(c->Frames() - 1, 0), 0.0f) << b.name;
+        const size_t edge = 22;  // half a millisecond, inside the fades
+        EXPECT_LT(test::Measure({c->Samples().begin(), c->Samples().begin() + edge}).peak,
+                  0.25f * st.peak)
+            << b.name << " starts abruptly";
+        EXPECT_LT(test::Measure({c->Samples().end() - edge, c->Samples().end()}).peak,
+                  0.25f * st.peak)
+            << b.name << " stops abruptly";
+    }
+    EXPECT_FALSE(EffectRecipes::Make("noSuchClip"));
+    EXPECT_FALSE(Bank().Find("noSuchClip"));
+}
+
+TEST(SoundBank, MusicLoopsSeamlesslyForOverAMinute) {
+    ClipRef m = Bank().Find(SoundBank::kMusicName);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Channels(), 2);
+    EXPECT_GE(m->Seconds(), 60.0);
+    EXPECT_EQ(m->Frames(), MusicScore::kLoopFrames);
+    test::ClipStats st = test::Measure(*m);
+    EXPECT_NEAR(st.peak, 0.7f, 1e-4f);
+    EXPECT_GT(st.rms, 0.08);
+    EXPECT_LT(std::fabs(st.mean), 2e-3);
+    for (int ch = 0; ch < 2; ++ch) {
+        // Across the seam the wave steps no further than it does almost anywhere inside.
+        float seam = std::fabs(m->At(0, ch) - m->At(m->Frames() - 1, ch));
+        EXPECT_LE(seam, test::StepQuantile(*m, ch, 0.999)) << "channel " << ch;
+        // And the loop is not faded to make it so: both ends are playing.
+        AudioClip head("head", 2, {m->Samples().begin(), m->Samples().begin() + 8820});
+        AudioClip tail("tail", 2, {m->Samples().end() - 8820, m->Samples().end()});
+        EXPECT_GT(test::Measure(head).rms, 0.03);
+        EXPECT_GT(test::Measure(tail).rms, 0.03);
+    }
+}
+
+TEST(MusicScore, MelodyFitsTheLoopTheKeyAndItsChords) {
+    const std::set<int> aMinor = {9, 11, 0, 2, 4, 5, 7};
+    std::vector<MusicScore::Note> melody = MusicScore::Melody();
+    ASSERT_GT(melody.size(), 150u);
+    int end = 0;
+    for (const auto& n : melody) {
+        EXPECT_GE(n.step, end) << "notes do not overlap";
+        EXPECT_GE(n.length, 1);
+        end = n.step + n.length;
+        const int bar = n.step / MusicScore::kStepsPerBar;
+        // Out of the key only as the dominant's leading tone (G# over E).
+        const bool leadingTone = n.midi % 12 == 8 && MusicScore::ChordOfBar(bar).root % 12 == 4;
+        EXPECT_TRUE(aMinor.count(n.midi % 12) || leadingTone)
+            << "note " << n.midi << " bar " << bar;
+        EXPECT_GE(n.midi, 57);
+        EXPECT_LE(n.midi, 91);
+    }
+    EXPECT_LE(end, MusicScore::kSteps);
+    EXPECT_EQ(MusicScore::ChordOfBar(MusicScore::kBars).root, MusicScore::ChordOfBar(0).root);
+}
+
+// Writes every clip as a WAV for listening: to $GB_AUDIO_DUMP_DIR when set (then also prints
+// each clip's numbers), otherwise to a temporary folder that is removed again.
+TEST(SoundBank, WritesEveryClipAsWav) {
+    const char* chosen = std::getenv("GB_AUDIO_DUMP_DIR");
+    namespace fs = std::filesystem;
+    fs::path dir =
+        chosen ? fs::path(chosen)
+               : fs::temp_directory_path() / ("gyrebound-audio-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const auto& [name, clip] : Bank().All()) {
+        fs::path file = dir / (name + ".wav");
+        std::string error;
+        ASSERT_TRUE(WavWriter::Write(file.string(), *clip, &error)) << error;
+        EXPECT_EQ(fs::file_size(file), 44 + clip->Samples().size() * 2) << name;
+        std::ifstream in(file, std::ios::binary);
+        char head[12];
+        in.read(head, 12);
+        EXPECT_EQ(std::string(head, 4), "RIFF");
+        EXPECT_EQ(std::string(head + 8, 4), "WAVE");
+        if (chosen) {
+            test::ClipStats st = test::Measure(*clip);
+            std::printf("%-16s %6.3f s  peak %.3f  rms %.3f  dc %+.5f\n", name.c_str(),
+                        clip->Seconds(), st.peak, st.rms, st.mean);
+        }
+    }
+    if (!chosen) fs::remove_all(dir);
+    std::string error;
+    EXPECT_FALSE(
+        WavWriter::Write((dir / "missing" / "x.wav").string(), *Bank().Find("shootClip"), &error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gb
