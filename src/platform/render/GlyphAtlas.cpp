@@ -1,0 +1,214 @@
+// SDL_ttf glyph rasterisation into shelf-packed atlas pages.
+
+#include "platform/render/GlyphAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Math.h"
+
+namespace gb {
+namespace {
+
+constexpr int kPad = 1;  // transparent border so filtering never reads a neighbour
+
+std::uint64_t Key(char32_t cp, int bucket, bool bold) {
+    return (static_cast<std::uint64_t>(bucket) << 33) | (static_cast<std::uint64_t>(bold) << 32) |
+           cp;
+}
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !out->empty();
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse)
+    : renderer_(renderer), beforeReuse_(std::move(beforeReuse)) {}
+
+GlyphAtlas::~GlyphAtlas() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+    if (ttfStarted_) TTF_Quit();
+}
+
+std::vector<std::string> GlyphAtlas::FontCandidates(bool bold) {
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("GB_FONT_DIR")) dirs.push_back(env);
+    // Packaged builds (Android, iOS) ship the font beside the program.
+    if (char* base = SDL_GetBasePath()) {
+        dirs.push_back(std::string(base) + "fonts");
+        SDL_free(base);
+    }
+    for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                          "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu-sans-fonts",
+                          "/usr/local/share/fonts", "/usr/share/fonts/truetype"})
+        dirs.push_back(d);
+    std::vector<std::string> paths;
+    for (const std::string& d : dirs) paths.push_back(d + "/" + file);
+    return paths;
+}
+
+bool GlyphAtlas::Load(std::string* error) {
+    if (Loaded()) return true;
+    if (!ttfStarted_) {
+        if (TTF_Init() != 0) {
+            if (error) *error = std::string("SDL_ttf failed to start: ") + TTF_GetError();
+            return false;
+        }
+        ttfStarted_ = true;
+    }
+    std::vector<unsigned char> data[2];
+    for (int bold = 0; bold < 2; ++bold) {
+        std::vector<std::string> tried = FontCandidates(bold);
+        bool found = std::any_of(tried.begin(), tried.end(),
+                                 [&](const std::string& p) { return ReadFile(p, &data[bold]); });
+        if (!found) {
+            if (error) {
+                *error = std::string("font not found: ") +
+                         (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf") + " (tried";
+                for (const std::string& p : tried) *error += " " + p;
+                *error += "; install fonts-dejavu-core or set GB_FONT_DIR)";
+            }
+            return false;
+        }
+    }
+    fontData_[0].swap(data[0]);
+    fontData_[1].swap(data[1]);
+    return true;
+}
+
+int GlyphAtlas::BucketFor(float pixelSize) {
+    if (!std::isfinite(pixelSize) || !(pixelSize > 0)) return 0;
+    float px = Clamp(pixelSize, static_cast<float>(kMinBucket), static_cast<float>(kMaxBucket));
+    // Whole pixels up to 32, then steps of 1/16 octave-ish (6%): a glyph is never scaled by
+    // more than 3%, and a zoom animation touches few buckets.
+    if (px <= 32) return static_cast<int>(std::lround(px));
+    float step = std::round(std::log(px / 32) / std::log(1.0625f));
+    return std::min(kMaxBucket, static_cast<int>(std::lround(32 * std::pow(1.0625f, step))));
+}
+
+TTF_Font* GlyphAtlas::Font(int bucket, bool bold) {
+    if (!Loaded() || bucket <= 0) return nullptr;
+    int key = bucket * 2 + (bold ? 1 : 0);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    const std::vector<unsigned char>& data = fontData_[bold ? 1 : 0];
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
+    if (font) TTF_SetFontKerning(font, 1);
+    fonts_[key] = font;
+    return font;
+}
+
+int GlyphAtlas::LineHeight(int bucket, bool bold) {
+    TTF_Font* font = Font(bucket, bold);
+    return font ? TTF_FontHeight(font) : 0;
+}
+
+int GlyphAtlas::Kerning(char32_t prev, char32_t cp, int bucket, bool bold) {
+    TTF_Font* font = Font(bucket, bold);
+    return font && prev ? TTF_GetFontKerningSizeGlyphs32(font, prev, cp) : 0;
+}
+
+bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
+    if (w > kPageSize || h > kPageSize) return false;
+    for (int attempt = 0; attempt < kMaxPages + 2; ++attempt) {
+        if (current_ < static_cast<int>(pages_.size())) {
+            Page& p = pages_[current_];
+            if (p.shelfX + w > kPageSize) {
+                p.shelfY += p.shelfHeight;
+                p.shelfX = p.shelfHeight = 0;
+            }
+            if (p.shelfY + h <= kPageSize) {
+                *page = current_;
+                *x = p.shelfX;
+                *y = p.shelfY;
+                p.shelfX += w;
+                p.shelfHeight = std::max(p.shelfHeight, h);
+                return true;
+            }
+            ++current_;
+        } else if (static_cast<int>(pages_.size()) < kMaxPages) {
+            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+            if (!t) return false;
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            pages_.push_back({t});
+        } else {
+            // Every page is full: draw what is queued, then fill the pages again from the start.
+            if (beforeReuse_) beforeReuse_();
+            glyphs_.clear();
+            for (Page& p : pages_) p.shelfX = p.shelfY = p.shelfHeight = 0;
+            current_ = 0;
+            ++reuses_;
+        }
+    }
+    return false;
+}
+
+bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
+    TTF_Font* font = Font(bucket, bold);
+    if (!font) return false;
+    if (!TTF_GlyphIsProvided32(font, cp)) {
+        cp = TTF_GlyphIsProvided32(font, 0xFFFD) ? 0xFFFD : '?';
+    }
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+    *out = {};
+    out->advance = advance;
+    if (maxx <= minx || maxy <= miny) return true;  // blank (space)
+    ++rasterised_;
+    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
+    if (!glyph) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyph);
+    if (!argb) return false;
+    // The bitmap's top row is the top of the line box; a glyph reaching left of the pen
+    // (negative minx) is shifted right by that much.
+    int w = argb->w, h = argb->h, page = 0, x = 0, y = 0;
+    bool placed = Place(w + 2 * kPad, h + 2 * kPad, &page, &x, &y);
+    if (placed) {
+        std::vector<Uint32> padded(static_cast<size_t>((w + 2 * kPad) * (h + 2 * kPad)), 0);
+        for (int row = 0; row < h; ++row) {
+            const auto* src = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
+            std::copy(src, src + w, padded.begin() + (row + kPad) * (w + 2 * kPad) + kPad);
+        }
+        SDL_Rect dst{x, y, w + 2 * kPad, h + 2 * kPad};
+        SDL_UpdateTexture(pages_[page].texture, &dst, padded.data(),
+                          (w + 2 * kPad) * static_cast<int>(sizeof(Uint32)));
+        const float inv = 1.0f / kPageSize;
+        *out = {page,
+                (x + kPad) * inv,
+                (y + kPad) * inv,
+                (x + kPad + w) * inv,
+                (y + kPad + h) * inv,
+                w,
+                h,
+                std::min(minx, 0),
+                advance};
+    }
+    SDL_FreeSurface(argb);
+    return placed;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int bucket, bool bold) {
+    auto it = glyphs_.find(Key(cp, bucket, bold));
+    if (it != glyphs_.end()) return &it->second;
+    Glyph g;
+    if (!Rasterise(cp, bucket, bold, &g)) return nullptr;
+    return &glyphs_.emplace(Key(cp, bucket, bold), g).first->second;
+}
+
+}  // namespace gb

@@ -1,0 +1,81 @@
+#pragma once
+// Glyph cache for the SDL painter: each (code point, pixel size bucket, bold) is rasterised once
+// with SDL_ttf into an atlas texture page and then drawn as a textured quad.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace gb {
+
+class GlyphAtlas {
+public:
+    /// Where a glyph's bitmap sits, in pixels of its bucket size.
+    struct Glyph {
+        int page = 0;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates, 0..1
+        int width = 0, height = 0;             // bitmap size; 0 for blank glyphs
+        int left = 0;                          // bitmap's left edge relative to the pen
+        int advance = 0;
+    };
+
+    static constexpr int kPageSize = 1024;
+    static constexpr int kMaxPages = 4;
+    static constexpr int kMinBucket = 6, kMaxBucket = 256;
+
+    /// `beforeReuse` runs before full pages are wiped for reuse, so queued quads can be drawn.
+    GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    /// Finds and opens DejaVu Sans and DejaVu Sans Bold; on failure says which paths were tried.
+    bool Load(std::string* error);
+    bool Loaded() const { return !fontData_[0].empty(); }
+
+    /// The pixel size glyphs are rasterised at for text `pixelSize` pixels tall; 0 if invalid.
+    static int BucketFor(float pixelSize);
+    /// Files tried, in order, for the regular or bold face.
+    static std::vector<std::string> FontCandidates(bool bold);
+
+    /// The glyph, rasterised on first use; missing glyphs fall back to U+FFFD, then '?'.
+    const Glyph* Find(char32_t cp, int bucket, bool bold);
+    /// Kerning adjustment between two code points, in bucket pixels.
+    int Kerning(char32_t prev, char32_t cp, int bucket, bool bold);
+    /// Height of a line box, in bucket pixels.
+    int LineHeight(int bucket, bool bold);
+    SDL_Texture* PageTexture(int page) const { return pages_[page].texture; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    /// Glyph rasterisations so far (cache misses).
+    int Rasterised() const { return rasterised_; }
+    /// Times every page was full and the atlas started over.
+    int Reuses() const { return reuses_; }
+
+private:
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    };
+    TTF_Font* Font(int bucket, bool bold);
+    bool Place(int w, int h, int* page, int* x, int* y);
+    bool Rasterise(char32_t cp, int bucket, bool bold, Glyph* out);
+
+    SDL_Renderer* renderer_;
+    std::function<void()> beforeReuse_;
+    bool ttfStarted_ = false;
+    std::vector<unsigned char> fontData_[2];
+    std::unordered_map<int, TTF_Font*> fonts_;  // by bucket * 2 + bold
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<Page> pages_;
+    int current_ = 0;  // page being filled
+    int rasterised_ = 0;
+    int reuses_ = 0;
+};
+
+}  // namespace gb

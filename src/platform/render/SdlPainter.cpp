@@ -1,0 +1,242 @@
+// SDL renderer backend of Painter.
+
+#include "platform/render/SdlPainter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/NullPainter.h"
+#include "platform/render/Utf8.h"
+
+namespace gb {
+
+static_assert(sizeof(Rgba8) == sizeof(SDL_Color), "vertex colours are handed to SDL as is");
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), glyphs_(std::make_unique<GlyphAtlas>(renderer, [this] { Flush(); })) {
+    SDL_RendererInfo info;
+    // SDL's software rasteriser truncates vertex positions to whole pixels and samples pixel
+    // centres; half a pixel of bias turns that truncation into rounding.
+    // Its whole-pixel vertices also make finer curves than half a pixel wasted work.
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        vertexBias_ = 0.5f;
+        tess_.SetTolerance(0.5f);
+    }
+    SetTransform(Transform2D::Identity());
+    UpdateCull();
+}
+
+SdlPainter::~SdlPainter() = default;
+
+bool SdlPainter::LoadFonts(std::string* error) {
+    fontsTried_ = true;
+    return glyphs_->Load(error);
+}
+
+bool SdlPainter::Fonts() {
+    if (glyphs_->Loaded()) return true;
+    if (fontsTried_) return false;
+    std::string error;
+    if (!LoadFonts(&error))
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "text disabled: %s", error.c_str());
+    return glyphs_->Loaded();
+}
+
+int SdlPainter::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlPainter::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlPainter::UpdateCull() {
+    Rect target{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    if (!(clip_.w > 0 && clip_.h > 0)) return tess_.SetCull(target);
+    float x0 = std::max(target.x, clip_.x), y0 = std::max(target.y, clip_.y);
+    float x1 = std::min(target.w, clip_.x + clip_.w), y1 = std::min(target.h, clip_.y + clip_.h);
+    // A clip wholly off the target culls everything; a 1e-3 box stands in for "empty".
+    tess_.SetCull(x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0}
+                                     : Rect{-1e6f, -1e6f, 1e-3f, 1e-3f});
+}
+
+void SdlPainter::SetTransform(const Transform2D& t) {
+    transform_ = t;
+    tess_.SetTransform(t.Then(Transform2D::Translate(vertexBias_, vertexBias_)));
+}
+
+void SdlPainter::SetBlend(BlendMode mode) {
+    if (mode == blend_) return;
+    Flush();
+    blend_ = mode;
+}
+
+void SdlPainter::SetClip(Rect pixels) {
+    bool none = !(pixels.w > 0 && pixels.h > 0);
+    if (none) pixels = {};
+    if (pixels == clip_) return;
+    Flush();
+    clip_ = pixels;
+    if (none) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        // Whole pixels: a pixel is inside when its centre is.
+        int x0 = static_cast<int>(std::lround(pixels.x)),
+            y0 = static_cast<int>(std::lround(pixels.y));
+        int x1 = static_cast<int>(std::lround(pixels.x + pixels.w));
+        int y1 = static_cast<int>(std::lround(pixels.y + pixels.h));
+        SDL_Rect r{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+    UpdateCull();
+}
+
+void SdlPainter::Use(SDL_Texture* texture) {
+    if (texture == batchTexture_) return;
+    Flush();
+    batchTexture_ = texture;
+}
+
+void SdlPainter::AfterShape() {
+    if (static_cast<int>(mesh_.vertices.size()) >= kBatchVertices) Flush();
+}
+
+void SdlPainter::Flush() {
+    if (mesh_.Empty()) {
+        mesh_.Clear();
+        return;
+    }
+    SDL_BlendMode mode = blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const MeshVertex* v = mesh_.vertices.data();
+    const int stride = static_cast<int>(sizeof(MeshVertex));
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    int nv = static_cast<int>(mesh_.vertices.size()), ni = static_cast<int>(mesh_.indices.size());
+    SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride,
+                          reinterpret_cast<const SDL_Color*>(&v->color), stride,
+                          batchTexture_ ? &v->u : nullptr, stride, nv, mesh_.indices.data(), ni,
+                          static_cast<int>(sizeof(int)));
+    ++stats_.geometryCalls;
+    stats_.triangles += ni / 3;
+    stats_.vertices += nv;
+    mesh_.Clear();
+}
+
+void SdlPainter::Clear(Color c) {
+    Flush();
+    Rgba8 k = Tessellator::ToRgba(c);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_RenderClear(renderer_);
+    UpdateCull();  // the target may have been resized since the last frame
+}
+
+void SdlPainter::FillCircle(Vec2 center, float radius, Color c) {
+    Use(nullptr);
+    tess_.Circle(center, radius, c);
+    AfterShape();
+}
+
+void SdlPainter::Annulus(Vec2 center, float innerRadius, float outerRadius, Color c) {
+    Use(nullptr);
+    tess_.Annulus(center, innerRadius, outerRadius, c);
+    AfterShape();
+}
+
+void SdlPainter::Arc(Vec2 center, float radius, float thickness, float startDeg, float endDeg,
+                     Color c) {
+    Use(nullptr);
+    tess_.Arc(center, radius, thickness, startDeg, endDeg, c);
+    AfterShape();
+}
+
+void SdlPainter::RoundedRect(Rect r, float cornerRadius, Color c) {
+    Use(nullptr);
+    tess_.RoundedRect(r, cornerRadius, c);
+    AfterShape();
+}
+
+void SdlPainter::Line(Vec2 a, Vec2 b, float thickness, Color c) {
+    Use(nullptr);
+    tess_.Line(a, b, thickness, c);
+    AfterShape();
+}
+
+void SdlPainter::ConvexPolygon(const Vec2* points, int count, Color c) {
+    Use(nullptr);
+    tess_.Polygon(points, count, c);
+    AfterShape();
+}
+
+template <typename Draw>
+int SdlPainter::Layout(std::string_view utf8, int bucket, bool bold, Draw draw) {
+    int pen = 0;
+    char32_t prev = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = NextCodePoint(utf8, pos);
+        if (cp < 0x20 || cp == 0x7F) continue;  // one line: control characters take no room
+        const GlyphAtlas::Glyph* g = glyphs_->Find(cp, bucket, bold);
+        if (!g) continue;
+        int advance = g->advance;  // copied: a later Find may start the atlas over
+        pen += glyphs_->Kerning(prev, cp, bucket, bold);
+        draw(*g, pen);
+        pen += advance;
+        prev = cp;
+    }
+    return pen;
+}
+
+Vec2 SdlPainter::MeasureText(std::string_view utf8, const TextStyle& style) {
+    int bucket = GlyphAtlas::BucketFor(style.size * transform_.Scale());
+    if (!(style.size > 0) || !std::isfinite(style.size)) return {};
+    if (!Fonts() || bucket == 0) return NullPainter::ApproximateText(utf8, style);
+    float k = style.size / static_cast<float>(bucket);
+    int width = Layout(utf8, bucket, style.bold, [](const GlyphAtlas::Glyph&, int) {});
+    return {width * k, glyphs_->LineHeight(bucket, style.bold) * k};
+}
+
+void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style, Color c) {
+    if (!(style.size > 0) || !std::isfinite(style.size) || !std::isfinite(anchor.x) ||
+        !std::isfinite(anchor.y) || !Fonts())
+        return;
+    int bucket = GlyphAtlas::BucketFor(style.size * transform_.Scale());
+    if (bucket == 0) return;
+    float k = style.size / static_cast<float>(bucket);  // caller units per bucket pixel
+    float width = Layout(utf8, bucket, style.bold, [](const GlyphAtlas::Glyph&, int) {}) * k;
+    float shift = style.align == TextAlign::Center  ? width / 2
+                  : style.align == TextAlign::Right ? width
+                                                    : 0;
+    Vec2 across{1, 0};
+    // Keep glyphs upright on screen when the transform flips y.
+    Vec2 down =
+        transform_.a * transform_.d - transform_.b * transform_.c < 0 ? Vec2{0, -1} : Vec2{0, 1};
+    Vec2 origin = anchor - across * shift;
+    if (transform_.b == 0 && transform_.c == 0) {
+        // Start the line on a whole pixel so glyphs are not smeared across two.
+        Vec2 px = transform_.Apply(origin);
+        origin = transform_.Inverse().Apply({std::round(px.x), std::round(px.y)});
+    }
+    Layout(utf8, bucket, style.bold, [&](const GlyphAtlas::Glyph& g, int pen) {
+        if (g.width == 0) return;
+        Use(glyphs_->PageTexture(g.page));
+        Vec2 corner = origin + across * ((pen + g.left) * k);
+        tess_.Quad(corner, across * (g.width * k), down * (g.height * k), g.u0, g.v0, g.u1, g.v1,
+                   c);
+    });
+    AfterShape();
+}
+
+void SdlPainter::Present() {
+    Flush();
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace gb

@@ -1,0 +1,86 @@
+#pragma once
+// Painter on an SDL_Renderer: feathered triangle meshes and atlas text through
+// SDL_RenderGeometry, batched until the blend mode, texture or clip changes.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Painter.h"
+#include "platform/render/Tessellator.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gb {
+
+class GlyphAtlas;
+
+class SdlPainter final : public Painter {
+public:
+    /// Submission counters since the last ResetStats.
+    struct Stats {
+        int geometryCalls = 0;  // SDL_RenderGeometry submissions
+        int triangles = 0;
+        int vertices = 0;
+    };
+    /// A batch is submitted once it holds this many vertices, to bound memory.
+    static constexpr int kBatchVertices = 1 << 16;
+
+    /// Draws with `renderer`, which must outlive the painter. Fonts load on first use of text.
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    /// Loads the fonts now; false, with the paths tried in `error`, if DejaVu Sans is missing.
+    /// Without fonts, Text draws nothing and MeasureText falls back to NullPainter's estimate.
+    bool LoadFonts(std::string* error);
+    /// Submits everything batched so far (Present does this too).
+    void Flush();
+    const Stats& GetStats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+    int Width() const override;
+    int Height() const override;
+    void SetTransform(const Transform2D& t) override;
+    const Transform2D& GetTransform() const override { return transform_; }
+    void SetBlend(BlendMode mode) override;
+    void SetClip(Rect pixels) override;
+    void Clear(Color c) override;
+    void FillCircle(Vec2 center, float radius, Color c) override;
+    void Annulus(Vec2 center, float innerRadius, float outerRadius, Color c) override;
+    void Arc(Vec2 center, float radius, float thickness, float startDeg, float endDeg,
+             Color c) override;
+    void RoundedRect(Rect r, float cornerRadius, Color c) override;
+    void Line(Vec2 a, Vec2 b, float thickness, Color c) override;
+    void ConvexPolygon(const Vec2* points, int count, Color c) override;
+    void Text(std::string_view utf8, Vec2 anchor, const TextStyle& style, Color c) override;
+    Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+    void Present() override;
+
+private:
+    // Switches the batch to `texture` (nullptr for plain shapes), submitting it if it changes.
+    void Use(SDL_Texture* texture);
+    void AfterShape();
+    void UpdateCull();
+    bool Fonts();
+    // Lays out one line at `bucket`; calls draw(glyph, penX) per glyph unless null; returns
+    // the advance width in bucket pixels.
+    template <typename Draw>
+    int Layout(std::string_view utf8, int bucket, bool bold, Draw draw);
+
+    SDL_Renderer* renderer_;
+    Transform2D transform_;
+    BlendMode blend_ = BlendMode::Alpha;
+    Rect clip_;
+    Mesh mesh_;
+    Tessellator tess_{&mesh_};
+    SDL_Texture* batchTexture_ = nullptr;
+    std::unique_ptr<GlyphAtlas> glyphs_;
+    bool fontsTried_ = false;
+    float vertexBias_ = 0;  // pixels added to every vertex
+    Stats stats_;
+};
+
+}  // namespace gb

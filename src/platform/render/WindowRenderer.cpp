@@ -1,0 +1,60 @@
+// Window renderer selection.
+
+#include "platform/render/WindowRenderer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace gb {
+namespace {
+
+int DriverIndex(const char* name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::string* error) {
+    if (!window) {
+        if (error) *error = "no window to render to";
+        return nullptr;
+    }
+    std::string why;
+    SDL_Renderer* r = nullptr;
+    int gl = DriverIndex("opengl");
+    if (gl >= 0) {
+        r = SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!r) why = std::string("opengl: ") + SDL_GetError() + "; ";
+    } else {
+        why = "opengl: not built into SDL; ";
+    }
+    if (!r) {
+        r = SDL_CreateRenderer(window, DriverIndex("software"), SDL_RENDERER_SOFTWARE);
+        if (!r) {
+            if (error)
+                *error = "no renderer for the window (" + why + "software: " + SDL_GetError() + ")";
+            return nullptr;
+        }
+    }
+    std::unique_ptr<WindowRenderer> w(new WindowRenderer());
+    w->renderer_ = r;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        w->name_ = info.name;
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    w->painter_ = std::make_unique<SdlPainter>(r);
+    return w;
+}
+
+WindowRenderer::~WindowRenderer() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+}  // namespace gb
