@@ -1,0 +1,93 @@
+#pragma once
+// Box2D backend internals: what the adapter keeps about each body and shape, addressed by
+// generation-checked handles, and the interned tag strings the events point into.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/PhysicsTypes.h"
+
+namespace gb {
+
+struct BodyRecord {
+    b2Body* body = nullptr;  // null while the slot is free
+    uint32_t generation = 1;
+    uint64_t owner = 0;
+    uint32_t tag = 0;
+    bool keepSpeed = false;
+    // Filled during a step for keep-speed bodies.
+    float speedBefore = 0;
+    bool touchedStatic = false;
+    bool touchedOther = false;
+    // A pending kinematic move, and the velocities to restore after it.
+    bool hasTarget = false;
+    b2Vec2 targetPosition{0, 0};
+    float targetAngle = 0;
+    b2Vec2 savedVelocity{0, 0};
+    float savedAngularVelocity = 0;
+    std::vector<uint32_t> shapes;
+};
+
+struct ShapeRecord {
+    bool alive = false;
+    uint32_t generation = 1;
+    uint32_t bodySlot = 0;
+    bool enabled = true;
+    bool sensor = false;
+    bool ownTag = false;
+    uint32_t tag = 0;
+    uint64_t owner = 0;
+    int pointCount = 0;
+    // Two-sided lines are two one-sided chains of opposite winding.
+    b2Fixture* fixtures[2] = {nullptr, nullptr};
+};
+
+class RecordTable {
+public:
+    RecordTable();
+
+    uint32_t NewBody();
+    void FreeBody(uint32_t slot);
+    uint32_t NewShape();
+    void FreeShape(uint32_t slot);
+
+    BodyRecord* Body(BodyId id);
+    const BodyRecord* Body(BodyId id) const;
+    ShapeRecord* Shape(ShapeId id);
+    const ShapeRecord* Shape(ShapeId id) const;
+    BodyRecord& BodyAt(uint32_t slot) { return bodies_[slot]; }
+    ShapeRecord& ShapeAt(uint32_t slot) { return shapes_[slot]; }
+    const ShapeRecord& ShapeAt(uint32_t slot) const { return shapes_[slot]; }
+    BodyId BodyHandle(uint32_t slot) const;
+    ShapeId ShapeHandle(uint32_t slot) const;
+    std::vector<BodyRecord>& Bodies() { return bodies_; }
+    int LiveBodies() const { return liveBodies_; }
+
+    static uint32_t SlotOf(const b2Fixture* fixture) {
+        // Box2D offers no const accessor for user data.
+        return static_cast<uint32_t>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+    }
+
+    /// The tag and owner a shape reports: its own, or else its body's.
+    uint32_t TagOf(const ShapeRecord& shape) const;
+    uint64_t OwnerOf(const ShapeRecord& shape) const;
+
+    uint32_t Intern(std::string_view tag);
+    std::string_view TagText(uint32_t tag) const { return tags_[tag]; }
+
+private:
+    std::vector<BodyRecord> bodies_;
+    std::vector<ShapeRecord> shapes_;
+    std::vector<uint32_t> freeBodies_, freeShapes_;
+    int liveBodies_ = 0;
+    std::deque<std::string> tags_;  // a deque: events keep views into it
+    std::unordered_map<std::string, uint32_t> tagIndex_;
+};
+
+}  // namespace gb
