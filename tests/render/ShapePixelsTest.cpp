@@ -65,6 +65,19 @@ TEST_F(ShapePixelsTest, RoundedRectCornersAreCut) {
     }
 }
 
+TEST(RoundedRectFillTest, HasNoSeamRowFarDownATallTarget) {
+    // Far from the origin, float rounding once made two fill bands an exact rectangle that the
+    // software renderer filled one row short.
+    auto target = OffscreenTarget::Create(240, 1400, nullptr);
+    ASSERT_NE(target, nullptr);
+    target->Painter().Clear(Color(0, 0, 0));
+    for (float y : {30.0f, 650.0f, 1250.0f}) {
+        target->Painter().RoundedRect({60, y, 176, 130}, 18, kWhite);
+        for (int row = static_cast<int>(y) + 1; row < static_cast<int>(y) + 129; ++row)
+            ASSERT_EQ(target->Pixel(120, row).r, 255) << "row " << row;
+    }
+}
+
 TEST_F(ShapePixelsTest, LineAndPolygonFillWhatTheyEnclose) {
     painter().Line({20, 20}, {180, 20}, 6, kWhite);
     EXPECT_EQ(Red(100, 20), 255);

@@ -115,6 +115,7 @@ void Tessellator::FillConvex(int first, int count) {
     int top = 0;
     for (int k = 1; k < count; ++k)
         if (v[first + k].y < v[first + top].y) top = k;
+    std::size_t start = out_->indices.size();
     int l = top, r = (top + 1) % count;
     for (int n = 0; n < count - 2; ++n) {
         int ln = (l + count - 1) % count, rn = (r + 1) % count;
@@ -126,6 +127,16 @@ void Tessellator::FillConvex(int first, int count) {
             r = rn;
         }
     }
+    // Neighbouring bands can pair into an exact upright rectangle, which SDL's software
+    // renderer swaps for a rectangle fill that rounds differently and leaves a seam row.
+    // Emitting every other band first keeps neighbours apart in the stream.
+    std::vector<int>& idx = out_->indices;
+    reorder_.assign(idx.begin() + static_cast<std::ptrdiff_t>(start), idx.end());
+    std::size_t tris = reorder_.size() / 3, at = start;
+    for (std::size_t pass = 0; pass < 2; ++pass)
+        for (std::size_t t = pass; t < tris; t += 2, at += 3)
+            std::copy_n(reorder_.begin() + static_cast<std::ptrdiff_t>(3 * t), 3,
+                        idx.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void Tessellator::Circle(Vec2 center, float radius, Color c) {

@@ -94,6 +94,7 @@ private:
     float alpha_ = 1;            // the shape colour's alpha, 0..1
     std::vector<Vec2> dirs_;     // scratch: pixel-space unit directions
     std::vector<Vec2> scratch_;  // scratch: pixel-space outline
+    std::vector<int> reorder_;   // scratch: fill triangles being reordered
 };
 
 }  // namespace gb
