@@ -210,10 +210,11 @@ void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style
     int bucket = GlyphAtlas::BucketFor(style.size * transform_.Scale());
     if (bucket == 0) return;
     float k = style.size / static_cast<float>(bucket);  // caller units per bucket pixel
-    float width = Layout(utf8, bucket, style.bold, [](const GlyphAtlas::Glyph&, int) {}) * k;
-    float shift = style.align == TextAlign::Center  ? width / 2
-                  : style.align == TextAlign::Right ? width
-                                                    : 0;
+    float shift = 0;
+    if (style.align != TextAlign::Left) {
+        float width = Layout(utf8, bucket, style.bold, [](const GlyphAtlas::Glyph&, int) {}) * k;
+        shift = style.align == TextAlign::Center ? width / 2 : width;
+    }
     Vec2 across{1, 0};
     // Keep glyphs upright on screen when the transform flips y.
     Vec2 down =

@@ -24,6 +24,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
         if (error) *error = "no window to render to";
         return nullptr;
     }
+    // SDL turns its own command batching off when a driver is picked by index; the painter
+    // only draws through the renderer, so batching is safe and saves state changes.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     std::string why;
     SDL_Renderer* r = nullptr;
     int gl = DriverIndex("opengl");
