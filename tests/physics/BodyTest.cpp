@@ -59,6 +59,22 @@ TEST_F(PhysicsTest, TurningPaddleArmPushesBall) {
     }
 }
 
+// The paddles' rotation jumps from +180 to -180 as the finger passes; the target turn is the
+// short way round, so a ball just ahead of the paddle is struck.
+TEST_F(PhysicsTest, KinematicTargetTurnsTheShortWayRound) {
+    BodyId arm = PaddleArm(world);
+    world.SetTransform(arm, kCentre, 175);
+    BodyDef def;
+    def.type = BodyType::Dynamic;
+    def.position = kCentre + Vec2{0, -100}.Rotated(200);
+    BodyId ball = world.CreateBody(def);
+    world.AddCircle(ball, {}, 8, Bouncy());
+    world.SetKinematicTarget(arm, kCentre, -175);
+    world.Step(kStep);
+    EXPECT_NEAR(world.Angle(arm), -175, 0.01f);
+    EXPECT_GT(Vec2::Dot(world.LinearVelocity(ball), Vec2{1, 0}.Rotated(200)), 300);
+}
+
 TEST_F(PhysicsTest, SwitchingKinematicAndDynamicOutsideTheStep) {
     BodyId held = Ball(kCentre, {}, 100);
     BodyId other = Ball(kCentre + Vec2{-60, 0}, {200, 0}, 101);
