@@ -1,7 +1,6 @@
 // Step cost of a busy arena (16 balls, 50 rings) through the adapter and through bare Box2D
-// built the same way, with the rings standing still or turning in groups; prints the ratio. For a
-// steady ratio on a busy machine: --benchmark_repetitions=6
-// --benchmark_enable_random_interleaving=true
+// built the same way, with the rings standing still or turning in groups; prints the ratio.
+// On a busy machine, steadier: --benchmark_repetitions=6 --benchmark_enable_random_interleaving
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>

@@ -112,9 +112,8 @@ public:
     /// The nearest solid shape the segment crosses (one-sided lines only from their solid side).
     bool RayCast(Vec2 from, Vec2 to, RayHit* hit) const;
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
