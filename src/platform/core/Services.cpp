@@ -1,0 +1,10 @@
+#include "platform/core/Services.h"
+
+namespace gb {
+
+Services& Platform() {
+    static Services services;
+    return services;
+}
+
+}  // namespace gb

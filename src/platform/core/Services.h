@@ -1,0 +1,25 @@
+#pragma once
+// The platform services a game class may reach besides the engine: set up by the app before
+// the first scene, the same in the window and in the simulator (with other backends).
+
+#include <string>
+
+namespace gb {
+
+class SettingsStore;
+class DataFolder;
+class AudioBackend;
+class AdService;
+
+struct Services {
+    DataFolder* dataFolder = nullptr;
+    SettingsStore* settings = nullptr;
+    AudioBackend* audio = nullptr;
+    AdService* ads = nullptr;
+    std::string localeDir;  ///< folder of the .po files
+    bool headless = false;  ///< the simulator or a test, not a window
+};
+
+Services& Platform();
+
+}  // namespace gb
