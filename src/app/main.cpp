@@ -1,1 +1,24 @@
-int main() { return 0; }
+// gyrebound: plays in a window; `gyrebound sim` runs the game headless.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SimRunner.h"
+#include "app/WindowRunner.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    gb::ParseResult parsed = gb::ParseCommandLine(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "gyrebound: %s\n%s", parsed.error.c_str(), gb::UsageText());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(gb::UsageText(), stdout);
+        return 0;
+    }
+    if (parsed.options->mode == gb::RunMode::Sim) return gb::RunSim(*parsed.options);
+    return gb::RunWindow(*parsed.options);
+}

@@ -1,0 +1,192 @@
+#include "app/SimRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Game.h"
+#include "app/InputScript.h"
+#include "app/Screenshot.h"
+#include "app/StateDump.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/core/WallClock.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/ui/Canvas.h"
+
+namespace gb {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kDefaultClock = "2026-01-01T12:00:00Z";
+constexpr int kBootFrameLimit = 120;
+
+/// A data folder made for this run when none is given, so runs never touch a player's files.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gyrebound-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool ReadText(const std::string& path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    *out = s.str();
+    return true;
+}
+
+class Simulation {
+public:
+    Simulation(ManualClock& clock, Game& game) : clock_(clock), game_(game) {}
+
+    void Apply(const ScriptEvent& ev) {
+        Engine& e = game_.engine();
+        InputEvent in;
+        in.pointerId = ev.pointerId;
+        in.pixel = ev.pixel;
+        switch (ev.kind) {
+            case ScriptEvent::Kind::Down:
+                in.type = InputEvent::Type::PointerDown;
+                break;
+            case ScriptEvent::Kind::Move:
+                in.type = InputEvent::Type::PointerMove;
+                break;
+            case ScriptEvent::Kind::Up:
+                in.type = InputEvent::Type::PointerUp;
+                break;
+            case ScriptEvent::Kind::Key:
+                in.type = InputEvent::Type::KeyDown;
+                in.key = Key::Escape;
+                break;
+            case ScriptEvent::Kind::Focus:
+                in.type = InputEvent::Type::Focus;
+                in.focused = ev.flag;
+                break;
+            case ScriptEvent::Kind::Quit:
+                in.type = InputEvent::Type::Quit;
+                break;
+            case ScriptEvent::Kind::Tap:
+                Tap(ev);
+                return;
+            case ScriptEvent::Kind::Clock:
+                if (ev.clockRelative)
+                    clock_.Advance(ev.clockSeconds);
+                else
+                    clock_.SetUtc(ev.clockUtcTicks);
+                return;
+            case ScriptEvent::Kind::Ad:
+                game_.ScriptAdOutcome(ev.text);
+                return;
+        }
+        e.QueueInput(in);
+    }
+
+private:
+    void Tap(const ScriptEvent& ev) {
+        auto centre = FindButtonCentre(game_.engine(), ev.text);
+        if (!centre) {
+            std::fprintf(stderr, "gyrebound sim: at %.3f s no shown button calls %s\n", ev.at,
+                         ev.text.c_str());
+            return;
+        }
+        // A finger id of its own, so a tap never lifts a finger the script holds down.
+        InputEvent down{InputEvent::Type::PointerDown, kTapPointer, *centre};
+        InputEvent up{InputEvent::Type::PointerUp, kTapPointer, *centre};
+        game_.engine().QueueInput(down);
+        game_.engine().QueueInput(up);
+    }
+
+    static constexpr int64_t kTapPointer = 1'000'000;
+    ManualClock& clock_;
+    Game& game_;
+};
+
+}  // namespace
+
+int RunSim(const Options& o) {
+    int64_t utc = 0, offset = 0;
+    ParseIsoTime(o.clock.empty() ? kDefaultClock : o.clock.c_str(), &utc, &offset);
+    ManualClock clock(utc, offset);
+    SetClock(&clock);
+
+    InputScript script;
+    if (!o.inputFile.empty()) {
+        std::string text, error;
+        if (!ReadText(o.inputFile, &text)) {
+            std::fprintf(stderr, "gyrebound sim: cannot read input file %s\n", o.inputFile.c_str());
+            return 2;
+        }
+        auto parsed = InputScript::Parse(text, &error);
+        if (!parsed) {
+            std::fprintf(stderr, "gyrebound sim: input file %s: %s\n", o.inputFile.c_str(),
+                         error.c_str());
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    TempFolder temp;
+    std::string dataDir = o.dataDir.empty() ? temp.path() : o.dataDir;
+    auto audio = std::make_unique<NullAudio>([] { return Time::time; });
+    Game game(o, std::move(audio), /*headless=*/true);
+    game.SetScreenSize(o.screenWidth, o.screenHeight);
+    std::string error;
+    if (!game.Start(dataDir, &error)) {
+        std::fprintf(stderr, "gyrebound sim: %s\n", error.c_str());
+        return 1;
+    }
+    Engine& engine = game.engine();
+
+    if (o.scene >= 0) {
+        // Start as the game does, then go to the asked-for scene; time counts from there.
+        for (int i = 0; i < kBootFrameLimit && engine.activeScene() != 2; ++i)
+            game.Frame(kFrameSeconds);
+        if (o.scene != engine.activeScene()) {
+            engine.LoadScene(o.scene);
+            game.Frame(kFrameSeconds);
+        }
+    }
+
+    int64_t frames = o.frames >= 0 ? o.frames : o.seconds >= 0 ? std::llround(o.seconds * 60) : 60;
+    Simulation sim(clock, game);
+    size_t next = 0;
+    for (int64_t f = 0; f < frames && !engine.quitRequested(); ++f) {
+        double now = static_cast<double>(f) * kFrameSeconds;
+        while (next < script.events.size() && script.events[next].at <= now + 1e-9)
+            sim.Apply(script.events[next++]);
+        game.Frame(static_cast<float>(kFrameSeconds));
+    }
+
+    int code = 0;
+    if (!o.screenshot.empty() &&
+        !SaveScreenshot(game, o.screenshot, o.screenWidth, o.screenHeight, &error)) {
+        std::fprintf(stderr, "gyrebound sim: screenshot: %s\n", error.c_str());
+        code = 1;
+    }
+    if (!o.stateOut.empty()) {
+        std::string text = BuildStateDump(game).dump(2) + "\n";
+        if (!WriteAtomically(o.stateOut, text, &error)) {
+            std::fprintf(stderr, "gyrebound sim: state file: %s\n", error.c_str());
+            code = 1;
+        }
+    }
+    SetClock(nullptr);
+    return code;
+}
+
+}  // namespace gb
