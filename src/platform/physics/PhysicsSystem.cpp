@@ -1,0 +1,409 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace gb {
+
+struct PhysicsSystem::BodyEntry {
+    Object* object;
+    std::shared_ptr<LifeFlag> life;
+    uint64_t objectId;
+    Rigidbody* rb = nullptr;  // null: a static body following a collider's own object
+    BodyId id;
+    bool keepSpeed = false;
+    bool active = true;
+    bool fresh = true;  // created or shown again since the last step: no kinematic sweep
+    bool dead = false;
+    int shapeCount = 0;
+    // The object's pose as last synced, and the body's pose before the step.
+    Vec2 pose;
+    float angle = 0;
+    Vec2 bodyPose;
+    float bodyAngle = 0;
+};
+
+struct PhysicsSystem::ShapeEntry {
+    Collider* collider;
+    Object* object;
+    std::shared_ptr<LifeFlag> life;
+    BodyEntry* body = nullptr;
+    std::vector<Object*> chain;  // this object up to the body object (or to the root)
+    uint64_t epoch = 0;
+    ShapeId id;
+    std::vector<float> signature;  // what the shape was last built (or tried) from
+    bool tried = false;
+    bool enabled = true;
+    std::string tag;
+};
+
+namespace {
+
+std::vector<std::pair<const Engine*, PhysicsSystem*>>& Systems() {
+    static std::vector<std::pair<const Engine*, PhysicsSystem*>> systems;
+    return systems;
+}
+
+// Local-to-parent transform of one object, in the ColliderFrame layout.
+ColliderFrame LocalFrame(const Object& o) {
+    float cs = std::cos(o.localRotation * kDegToRad), sn = std::sin(o.localRotation * kDegToRad);
+    return {cs * o.localScale.x, sn * o.localScale.x, -sn * o.localScale.y,
+            cs * o.localScale.y, o.localPosition.x,   o.localPosition.y};
+}
+
+// outer after inner.
+ColliderFrame Compose(const ColliderFrame& outer, const ColliderFrame& inner) {
+    return {outer.a * inner.a + outer.c * inner.b,
+            outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d,
+            outer.b * inner.c + outer.d * inner.d,
+            outer.a * inner.tx + outer.c * inner.ty + outer.tx,
+            outer.b * inner.tx + outer.d * inner.ty + outer.ty};
+}
+
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine) {
+    Systems().emplace_back(&engine, this);
+    // Components woken before the system existed register now.
+    for (auto& o : engine.objects()) {
+        if (o->IsGone()) continue;
+        for (auto& b : o->behaviours()) {
+            if (auto* rb = dynamic_cast<Rigidbody*>(b.get())) Register(rb);
+            if (auto* c = dynamic_cast<Collider*>(b.get())) Register(c);
+        }
+    }
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    for (auto& e : bodies_)
+        if (e->rb && !e->life->freed) {
+            e->rb->system_ = nullptr;
+            e->rb->body_ = {};
+        }
+    for (auto& s : shapes_)
+        if (!s->life->freed) {
+            s->collider->shape_ = {};
+            s->collider->system_ = nullptr;
+        }
+    std::erase_if(Systems(), [this](auto& p) { return p.second == this; });
+}
+
+PhysicsSystem* PhysicsSystem::Of(const Engine& engine) {
+    auto& all = Systems();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->first == &engine) return it->second;
+    return nullptr;
+}
+
+Object* PhysicsSystem::ObjectOf(ShapeId shape) const {
+    auto it = shapeById_.find(shape.value);
+    return it != shapeById_.end() && !it->second->life->gone ? it->second->object : nullptr;
+}
+
+Collider* PhysicsSystem::ColliderOf(ShapeId shape) const {
+    auto it = shapeById_.find(shape.value);
+    return it != shapeById_.end() && !it->second->life->gone ? it->second->collider : nullptr;
+}
+
+void PhysicsSystem::Register(Collider* collider) {
+    if (collider->system_ == this) return;
+    collider->system_ = this;
+    Object* o = collider->object();
+    shapes_.push_back(std::make_unique<ShapeEntry>(ShapeEntry{collider, o, o->LifeOf()}));
+}
+
+void PhysicsSystem::Register(Rigidbody* body) {
+    if (body->system_ == this) return;
+    BodyEntry* e = EntryFor(body->object());
+    if (!e->rb) {
+        e->rb = body;
+        body->system_ = this;
+        body->body_ = e->id;
+    }
+    ++rigidbodyEpoch_;
+}
+
+PhysicsSystem::BodyEntry* PhysicsSystem::EntryFor(Object* object) {
+    if (auto it = bodyByObject_.find(object->id()); it != bodyByObject_.end()) {
+        return it->second;
+    }
+    auto e = std::make_unique<BodyEntry>(BodyEntry{object, object->LifeOf(), object->id()});
+    e->rb = object->Get<Rigidbody>();
+    e->pose = object->Position().xy();
+    e->angle = object->Rotation();
+    e->active = object->IsShown();
+    BodyDef def;
+    def.position = e->pose;
+    def.angle = e->angle;
+    def.active = e->active;
+    def.owner = object->id();
+    def.tag = object->tag;
+    if (Rigidbody* rb = e->rb) {
+        def.type = rb->type;
+        def.linearVelocity = rb->startVelocity_;
+        def.angularVelocity = rb->startAngularVelocity_;
+        def.bullet = rb->bullet;
+        def.keepSpeedOnStaticBounces = e->keepSpeed = rb->keepSpeedOnStaticBounces;
+    }
+    e->id = world_.CreateBody(def);
+    if (e->rb) {
+        e->rb->system_ = this;
+        e->rb->body_ = e->id;
+    }
+    BodyEntry* raw = e.get();
+    bodyByObject_[object->id()] = raw;
+    bodies_.push_back(std::move(e));
+    return raw;
+}
+
+void PhysicsSystem::FixedStep(float dt) {
+    engine_.Awaken();  // components added since the last callback take part in this step
+    Sync();
+    for (auto& e : bodies_) {
+        e->bodyPose = world_.Position(e->id);
+        e->bodyAngle = world_.Angle(e->id);
+        e->fresh = false;
+    }
+    world_.Step(dt);
+    WriteBack();
+    Dispatch();
+}
+
+void PhysicsSystem::Sync() {
+    SweepRemoved();
+    // Shapes first: they may bring new static bodies, whose pose the body pass then checks.
+    for (size_t i = 0; i < shapes_.size(); ++i) SyncShape(*shapes_[i]);
+    for (auto& e : bodies_) SyncRigidbody(*e);
+}
+
+void PhysicsSystem::SweepRemoved() {
+    for (auto& s : shapes_) {
+        if (!s->life->gone) continue;
+        DropShape(*s);
+        if (s->body) --s->body->shapeCount;
+        s->body = nullptr;
+    }
+    std::erase_if(shapes_, [](auto& s) { return s->life->gone; });
+    bool anyDead = false;
+    for (auto& e : bodies_) {
+        // A static body lives as long as a collider uses it.
+        if (e->life->gone || (!e->rb && e->shapeCount == 0)) {
+            e->dead = anyDead = true;
+            world_.DestroyBody(e->id);
+            bodyByObject_.erase(e->objectId);
+        }
+    }
+    if (!anyDead) return;
+    for (auto& s : shapes_)
+        if (s->body && s->body->dead) {
+            // Its shape went with the body (a collider reparented away from a removed one).
+            shapeById_.erase(s->id.value);
+            s->id = {};
+            s->collider->shape_ = {};
+            s->body = nullptr;
+        }
+    std::erase_if(bodies_, [](auto& e) { return e->dead; });
+}
+
+bool PhysicsSystem::ResolveBody(ShapeEntry& s) {
+    bool valid = s.epoch == rigidbodyEpoch_ && !s.chain.empty();
+    for (size_t k = 0; valid && k + 1 < s.chain.size(); ++k)
+        valid = s.chain[k]->parent() == s.chain[k + 1];
+    if (valid && !s.body->rb) valid = s.chain.back()->parent() == nullptr;
+    if (valid) return false;
+
+    s.epoch = rigidbodyEpoch_;
+    s.chain.clear();
+    Object* bodyObject = nullptr;
+    for (Object* o = s.object; o; o = o->parent()) {
+        s.chain.push_back(o);
+        if (o->Get<Rigidbody>()) {
+            bodyObject = o;
+            break;
+        }
+    }
+    if (!bodyObject) bodyObject = s.object;  // chain runs to the root: a new parent is noticed
+    if (s.body && s.body->object == bodyObject) return false;
+    DropShape(s);
+    if (s.body) --s.body->shapeCount;
+    s.body = EntryFor(bodyObject);
+    ++s.body->shapeCount;
+    return true;
+}
+
+void PhysicsSystem::SyncShape(ShapeEntry& s) {
+    ResolveBody(s);
+    Collider& c = *s.collider;
+    // Everything the shape is built from: its own values, material, and where it sits.
+    scratch_.clear();
+    c.Signature(scratch_);
+    scratch_.insert(scratch_.end(),
+                    {c.isTrigger ? 1.0f : 0.0f, c.restitution, c.friction, c.density});
+    ColliderFrame frame;
+    if (s.body->object == s.object) {
+        Vec2 scale = s.object->LossyScale();
+        frame = {scale.x, 0, 0, scale.y, 0, 0};
+    } else {
+        // From local transforms, not world poses: a turning parent must not jitter the frame.
+        for (size_t k = 0; s.chain[k] != s.body->object; ++k)
+            frame = Compose(LocalFrame(*s.chain[k]), frame);
+        Vec2 scale = s.body->object->LossyScale();
+        frame = Compose({scale.x, 0, 0, scale.y, 0, 0}, frame);
+    }
+    scratch_.insert(scratch_.end(), {frame.a, frame.b, frame.c, frame.d, frame.tx, frame.ty});
+    if (!s.tried || !SameBits(scratch_, s.signature)) {
+        DropShape(s);
+        s.signature = scratch_;
+        s.tried = true;
+        s.enabled = c.enabled() && s.object->IsShown();
+        s.tag = c.Tag();
+        ShapeDef def;
+        def.restitution = c.restitution;
+        def.friction = c.friction;
+        def.density = c.density;
+        def.sensor = c.isTrigger;
+        def.enabled = s.enabled;
+        def.owner = s.object->id();
+        def.tag = s.tag;
+        std::string error;
+        s.id = c.Build(world_, s.body->id, frame, def, &error);
+        c.shape_ = s.id;
+        c.error_ = error;
+        if (s.id) {
+            shapeById_[s.id.value] = &s;
+        } else {
+            std::fprintf(stderr, "gyrebound: %s on \"%s\" has no shape: %s\n", c.TypeName(),
+                         s.object->name.c_str(), error.c_str());
+        }
+        return;
+    }
+    if (!s.id) return;
+    bool enabled = c.enabled() && s.object->IsShown();
+    if (enabled != s.enabled) {
+        s.enabled = enabled;
+        world_.SetEnabled(s.id, enabled);
+    }
+    if (c.Tag() != s.tag) {
+        s.tag = c.Tag();
+        world_.SetTag(s.id, s.tag);
+    }
+}
+
+void PhysicsSystem::DropShape(ShapeEntry& s) {
+    if (!s.id) return;
+    world_.DestroyShape(s.id);
+    shapeById_.erase(s.id.value);
+    s.id = {};
+    s.tried = false;
+    if (!s.life->gone) s.collider->shape_ = {};
+}
+
+void PhysicsSystem::SyncRigidbody(BodyEntry& e) {
+    if (Rigidbody* rb = e.rb) {
+        if (world_.Type(e.id) != rb->type) world_.SetType(e.id, rb->type);
+        if (world_.IsBullet(e.id) != rb->bullet) world_.SetBullet(e.id, rb->bullet);
+        if (e.keepSpeed != rb->keepSpeedOnStaticBounces) {
+            e.keepSpeed = rb->keepSpeedOnStaticBounces;
+            world_.SetKeepSpeedOnStaticBounces(e.id, e.keepSpeed);
+        }
+    }
+    bool shown = e.object->IsShown();
+    if (shown != e.active) {
+        e.active = shown;
+        world_.SetActive(e.id, shown);
+        e.fresh = true;
+    }
+    if (shown) SyncPose(e);
+}
+
+void PhysicsSystem::SyncPose(BodyEntry& e) {
+    Vec2 pose = e.object->Position().xy();
+    float angle = e.object->Rotation();
+    bool moved = pose != e.pose || angle != e.angle;
+    e.pose = pose;
+    e.angle = angle;
+    bool kinematic = world_.Type(e.id) == BodyType::Kinematic;
+    // A kinematic body sweeps to its object's pose, pushing balls; one just created or shown
+    // again jumps there instead.
+    if (moved && (!kinematic || e.fresh)) world_.SetTransform(e.id, pose, angle);
+    // Always a target, so a kinematic body never drifts on a velocity of its own.
+    if (kinematic) world_.SetKinematicTarget(e.id, pose, angle);
+}
+
+void PhysicsSystem::WriteBack() {
+    for (auto& e : bodies_) {
+        if (!e->active || world_.Type(e->id) != BodyType::Dynamic) continue;
+        Vec2 p = world_.Position(e->id);
+        float a = world_.Angle(e->id);
+        // Only what the step changed: a rotation the game set survives a body that did not turn.
+        if (p != e->bodyPose) e->object->SetPosition({p, e->object->Position().z});
+        if (a != e->bodyAngle) e->object->SetRotation(a);
+        e->pose = e->object->Position().xy();
+        e->angle = e->object->Rotation();
+    }
+}
+
+void PhysicsSystem::Dispatch() {
+    auto touchable = [](const ShapeEntry* s) {
+        return s && !s->life->gone && s->collider->enabled() && s->object->IsShown();
+    };
+    world_.DispatchEvents([&](const ContactEvent& ev) {
+        auto a = shapeById_.find(ev.shapeA.value), b = shapeById_.find(ev.shapeB.value);
+        if (a == shapeById_.end() || b == shapeById_.end()) return;
+        ShapeEntry* sa = a->second;
+        ShapeEntry* sb = b->second;
+        // Earlier callbacks of this step may have removed, hidden or switched off either side.
+        if (!touchable(sa) || !touchable(sb)) return;
+        // Copies: the callbacks may change either collider's tag.
+        std::string tagA = sa->tag, tagB = sb->tag;
+        std::shared_ptr<LifeFlag> lifeA = sa->life, lifeB = sb->life;
+        Deliver(*sa, *sb, tagB, ev.phase);
+        if (!lifeA->freed && !lifeB->freed) Deliver(*sb, *sa, tagA, ev.phase);
+    });
+}
+
+void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,
+                            std::string_view otherTag, ContactPhase phase) {
+    std::string tag(otherTag);
+    struct Receiver {
+        Object* object;
+        std::shared_ptr<LifeFlag> life;
+    };
+    Receiver receivers[2] = {{self.object, self.life}, {nullptr, nullptr}};
+    // As with a compound body in Unity, the body's object hears of its child colliders' contacts.
+    if (self.body && self.body->object != self.object)
+        receivers[1] = {self.body->object, self.body->life};
+    std::shared_ptr<LifeFlag> otherLife = other.life;
+    for (Receiver& r : receivers) {
+        // Index loop: a callback may add behaviours; a scene load inside one frees objects.
+        for (size_t i = 0;
+             r.object && !r.life->freed && !otherLife->freed && i < r.object->behaviours().size();
+             ++i) {
+            Behaviour* b = r.object->behaviours()[i].get();
+            switch (phase) {
+                case ContactPhase::Contact:
+                    b->OnContact(other.object, tag);
+                    break;
+                case ContactPhase::OverlapBegin:
+                    b->OnOverlapBegin(other.object, tag);
+                    break;
+                case ContactPhase::OverlapEnd:
+                    b->OnOverlapEnd(other.object, tag);
+                    break;
+            }
+            engine_.Awaken();
+        }
+    }
+}
+
+}  // namespace gb
