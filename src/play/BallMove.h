@@ -70,7 +70,7 @@ private:
     void SetTrail(bool on);
     void Flash(const Template& t);
     void SetSpeed(float speed);
-    int StartSpeedSetting() const;
+    float StartSpeedSetting() const;
     bool IsArcade() const;
 };
 

@@ -11,6 +11,7 @@
 namespace gb {
 
 class Label;
+class Level;
 class Rigidbody;
 
 class GM : public Single<GM> {
@@ -92,8 +93,10 @@ public:
                PSpeedIncrease, PUDuration5, PUTimer5, PUActive5, spawnBallFound, ballsPlaced,
                magnetOn, PUTimer8, PUActive8, PUTimer9, PUActive9, shotTimer, shotsFired)
 
-    /// Scene start: registers as `instance`, sets the round up and hides the game-over panel.
+    /// Registers as `instance`.
     void Awake() override;
+    /// First frame, once every scene object is awake: sets the round up, hides the game-over panel.
+    void Start() override;
     void Update() override;
 
     /// Round set-up: counters, texts, the first paddle assembly with its resting ball.
@@ -132,6 +135,8 @@ public:
 
     /// An arcade level: a build index above the player record's arcadeStartLevel.
     bool IsArcade() const;
+    /// The level of this scene in an arcade level (by build index), else LevelData's current one.
+    const Level* CurrentLevel() const;
 
 private:
     void SpawnAssembly();
