@@ -1,0 +1,39 @@
+#include "boot/ArcadeGlobalParaManager.h"
+
+#include "arcade/LevelData.h"
+#include "platform/l10n/Localization.h"
+#include "platform/l10n/TextFormat.h"
+#include "play/GM.h"
+
+namespace gb {
+
+void ArcadeGlobalParaManager::OnEnable() {
+    Localization::Instance().AddProvider(this);
+}
+
+void ArcadeGlobalParaManager::OnDisable() {
+    Localization::Instance().RemoveProvider(this);
+}
+
+std::optional<std::string> ArcadeGlobalParaManager::GetParameterValue(
+    const std::string& ParamName) {
+    GM* gm = GM::instance.get();
+    const Level* current = LevelData::instance ? LevelData::instance->currentLevel : nullptr;
+    if (ParamName == "Rings" && gm) return FormatInt(gm->bricksLeft);
+    if (ParamName == "Multiplier" && gm) {
+        multiplier = 0.5f + 0.5f * static_cast<float>(gm->paddlesLeft);
+        return FormatFloat(multiplier);
+    }
+    if (ParamName == "Lives" && gm) return FormatInt(gm->paddlesLeft);
+    if (ParamName == "Area" && current) {
+        area = current->areaIndex;
+        return FormatInt(area);
+    }
+    if (ParamName == "Level" && current) {
+        level = current->levelIndex;
+        return FormatInt(level);
+    }
+    return std::nullopt;
+}
+
+}  // namespace gb
