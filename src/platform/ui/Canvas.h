@@ -1,0 +1,103 @@
+#pragma once
+// The root of a scene's interface. Lays its elements out on a 1080 x 1920 reference area scaled
+// to the window, draws every shown element in hierarchy order (parents before children,
+// siblings in order), and routes presses to the top-most shown element before the world sees
+// them.
+//
+// Scaling: by default the whole reference area fits the window (scale = min(w/1080, h/1920),
+// Unity's "Expand"), so a portrait layout stays entirely on screen in a landscape window and
+// the spare room goes to the sides; anchored elements follow the window's edges.
+// MatchWidthOrHeight blends the width and height ratios logarithmically, as Unity does.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UIElement.h"
+
+namespace gb {
+
+class Button;
+
+class Canvas : public UIElement, public PointerRouter {
+public:
+    static constexpr float kReferenceWidth = 1080;
+    static constexpr float kReferenceHeight = 1920;
+    enum class ScaleMode { Expand, MatchWidthOrHeight };
+
+    Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
+    ScaleMode scaleMode = ScaleMode::Expand;
+    float matchWidthOrHeight = 0.5f;  ///< 0 follows the width, 1 the height (MatchWidthOrHeight)
+    int sortOrder = 0;                ///< higher canvases draw later and take presses first
+
+    GB_TYPENAME(Canvas)
+
+    /// Pixels per canvas unit for a window of `screen` pixels (1 for a degenerate window).
+    float ScaleFor(Vec2 screen) const;
+    /// The window size the engine's input reports.
+    Vec2 ScreenSize() const;
+    float Scale() const { return ScaleFor(ScreenSize()); }
+    /// The canvas's own rectangle, covering the window, in canvas units.
+    UIFrame RootFrame(Vec2 screen) const;
+    Vec2 PixelToCanvas(Vec2 pixel) const;
+    Vec2 CanvasToPixel(Vec2 canvasPoint) const;
+    Rect CanvasToPixelRect(Rect canvasRect) const;
+
+    /// Draws every shown element onto `painter` (laid out for the painter's size), after the
+    /// world. Leaves the painter's transform as it was and its clip removed.
+    void Draw(Painter& painter);
+    /// Top-most shown raycast target under a window pixel, or null.
+    UIElement* HitTest(Vec2 pixel) const;
+    /// The shown, top-most button whose `calls` is exactly `calls`, or null.
+    Button* FindButtonByCall(const std::string& calls) const;
+
+    // Pointer routing (installed with Engine::SetPointerRouter while the canvas is shown; with
+    // several canvases one routes for all of them).
+    bool PointerDown(int64_t id, Vec2 pixel) override;
+    void PointerMove(int64_t id, Vec2 pixel) override;
+    void PointerUp(int64_t id, Vec2 pixel) override;
+
+    /// Text lookup for keyed labels (English key -> shown text); null shows keys as they are.
+    static void SetTranslator(std::function<std::string(const std::string&)> lookup);
+    static std::string Translate(const std::string& key);
+    /// Looks up again every keyed label of the engine, shown or hidden.
+    static void Retranslate(Engine& engine);
+    /// Same, for the current engine.
+    static void Retranslate();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Placed {
+        UIElement* element;
+        UIFrame frame;
+        bool clipped;  // `clip` limits this element
+        Rect clip;     // window pixels
+    };
+    std::vector<Placed> Layout(Vec2 screen) const;
+    void Walk(Object* o, const UIFrame& parent, bool clipped, Rect clip, Vec2 screen,
+              std::vector<Placed>& out) const;
+    Transform2D LocalToPixel(const UIFrame& f, Vec2 screen) const;
+    void TakeRouting();
+    void Deliver();
+
+    std::vector<std::pair<int64_t, Ref<UIElement>>> pressed_;  // pointer id -> handling element
+    bool routing_ = false;
+};
+
+/// Shown, enabled canvases of the engine, lowest sortOrder first (creation order on ties).
+std::vector<Canvas*> ShownCanvases(Engine& engine);
+/// Draws every shown canvas in sort order.
+void DrawCanvases(Engine& engine, Painter& painter);
+/// The shown, top-most button bound to `calls` across all canvases, or null.
+Button* FindButtonByCall(Engine& engine, const std::string& calls);
+/// Window-pixel centre of that button, for scripted taps.
+std::optional<Vec2> FindButtonCentre(Engine& engine, const std::string& calls);
+
+}  // namespace gb

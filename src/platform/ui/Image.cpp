@@ -1,0 +1,37 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+namespace gb {
+
+void Image::Paint(Painter& painter, const UIFrame& frame) {
+    Color c = color.WithAlpha(color.a * frame.alpha);
+    if (c.a <= 0) return;
+    const Rect& r = frame.rect;
+    painter.SetBlend(blend);
+    float radius = std::min(r.w, r.h) / 2;
+    if (draw) {
+        draw(painter, r, c);
+    } else {
+        switch (shape) {
+            case Shape::Rect:
+                painter.RoundedRect(r, 0, c);
+                break;
+            case Shape::Rounded:
+                painter.RoundedRect(r, cornerRadius, c);
+                break;
+            case Shape::Circle:
+                painter.FillCircle(r.Center(), radius, c);
+                break;
+            case Shape::Ring:
+                painter.Annulus(r.Center(), std::max(0.0f, radius - ringThickness), radius, c);
+                break;
+            case Shape::Icon:
+                Theme::DrawIcon(painter, icon, r, c);
+                break;
+        }
+    }
+    painter.SetBlend(BlendMode::Alpha);
+}
+
+}  // namespace gb

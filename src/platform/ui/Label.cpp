@@ -1,0 +1,100 @@
+#include "platform/ui/Label.h"
+
+#include <cmath>
+
+#include "platform/core/Inspect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLayout.h"
+
+namespace gb {
+
+void Label::Inspect(nlohmann::json& out) const {
+    out["text"] = text_;
+    if (!key_.empty()) out["key"] = key_;
+}
+
+void Label::SetText(std::string s) {
+    key_.clear();
+    text_ = std::move(s);
+}
+
+void Label::SetKey(std::string englishKey) {
+    key_ = std::move(englishKey);
+    text_ = Canvas::Translate(key_);
+}
+
+void Label::Retranslate() {
+    if (!key_.empty()) text_ = Canvas::Translate(key_);
+}
+
+TextStyle Label::Style(float size) const {
+    TextStyle s;
+    s.size = size;
+    s.align = align;
+    s.bold = bold;
+    return s;
+}
+
+const Label::Lines& Label::LayOut(Painter& painter, Vec2 box) {
+    float size = std::isfinite(fontSize) && fontSize > 0 ? fontSize : Theme::kFontBody;
+    float minSize =
+        std::isfinite(minFontSize) && minFontSize > 0 ? std::min(minFontSize, size) : size;
+    CacheKey key{text_, size, minSize, box.x, box.y, bold, wrap, shrinkToFit, &painter};
+    if (key == cached_) return laid_;
+    cached_ = key;
+
+    auto lay = [&](float s) {
+        Lines l;
+        l.fontSize = s;
+        l.lines = TextLayout::Wrap(painter, text_, Style(s), wrap ? box.x : 0);
+        l.lineHeight = TextLayout::LineHeight(painter, Style(s));
+        return l;
+    };
+    auto fits = [&](const Lines& l) {
+        return l.lineHeight * static_cast<float>(l.lines.size()) <= box.y + 1e-3f &&
+               TextLayout::Widest(painter, l.lines, Style(l.fontSize)) <= box.x + 1e-3f;
+    };
+    laid_ = lay(size);
+    if (!shrinkToFit || fits(laid_)) return laid_;
+    // The largest size that fits, to within a few percent.
+    Lines best = lay(minSize);
+    float lo = minSize, hi = size;
+    for (int i = 0; i < 7 && hi - lo > 0.5f; ++i) {
+        float mid = (lo + hi) / 2;
+        Lines l = lay(mid);
+        if (fits(l)) {
+            lo = mid;
+            best = std::move(l);
+        } else {
+            hi = mid;
+        }
+    }
+    laid_ = std::move(best);
+    return laid_;
+}
+
+void Label::DrawLines(Painter& painter, const Rect& rect, float top, float groupAlpha) {
+    TextStyle style = Style(laid_.fontSize);
+    float x = align == TextAlign::Left     ? rect.x
+              : align == TextAlign::Center ? rect.x + rect.w / 2
+                                           : rect.x + rect.w;
+    Color c = color.WithAlpha(color.a * groupAlpha);
+    float y = top;
+    for (const std::string& line : laid_.lines) {
+        if (!line.empty()) painter.Text(line, {x, y}, style, c);
+        y -= laid_.lineHeight;
+    }
+}
+
+void Label::Paint(Painter& painter, const UIFrame& frame) {
+    const Rect& r = frame.rect;
+    const Lines& l = LayOut(painter, {r.w, r.h});
+    if (text_.empty() || frame.alpha <= 0) return;
+    float block = l.lineHeight * static_cast<float>(l.lines.size());
+    float top = verticalAlign == VAlign::Top      ? r.y + r.h
+                : verticalAlign == VAlign::Middle ? r.y + (r.h + block) / 2
+                                                  : r.y + block;
+    DrawLines(painter, r, top, frame.alpha);
+}
+
+}  // namespace gb
