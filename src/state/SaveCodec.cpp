@@ -156,7 +156,9 @@ nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes) {
     auto root = RootClass(*graph, "PlayerData");
     if (!root) return root.error();
 
-    PlayerData d;
+    // Filled in place and returned by name: the record is 32 KB, not worth copying around.
+    nrbf::Result<PlayerData> result(std::in_place);
+    PlayerData& d = result.value();
     nrbf::ClassView v(*graph, **root, graph->Find(graph->rootId)->offset);
     v.Get("coins", &d.coins);
     v.Get("instPanelsActive", d.instPanelsActive);
@@ -177,8 +179,8 @@ nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes) {
     v.Get("policyAgreed", &d.policyAgreed);
     v.Get("termsAgreed", &d.termsAgreed);
     v.Get("uninstallLostProgressCheck", &d.uninstallLostProgressCheck);
-    if (v.error()) return *v.error();
-    return d;
+    if (v.error()) result = *v.error();
+    return result;
 }
 
 nrbf::Result<TimerData> DecodeTimerData(std::span<const uint8_t> bytes) {

@@ -67,6 +67,8 @@ std::string_view RecordName(uint8_t type) {
     return "unknown record";
 }
 
-std::string Error::Describe() const { return "byte " + std::to_string(offset) + ": " + message; }
+std::string Error::Describe() const {
+    return "byte " + std::to_string(offset) + ": " + message;
+}
 
 }  // namespace gb::nrbf

@@ -100,6 +100,8 @@ class Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     Result(Error error) : error_(std::move(error)) {}
+    /// A default-constructed value, built in place (for large records filled field by field).
+    explicit Result(std::in_place_t) : value_(std::in_place) {}
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }

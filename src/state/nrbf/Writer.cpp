@@ -56,8 +56,8 @@ void Writer::PrimitiveValue(const Primitive& value) {
 }
 
 void Writer::Booleans(std::span<const bool> values) {
-    static_assert(sizeof(bool) == 1);
-    for (bool b : values) Boolean(b);
+    static_assert(sizeof(bool) == 1);  // and a bool's byte is 0 or 1, as the stream wants
+    Raw(values.data(), values.size());
 }
 
 void Writer::Int32s(std::span<const int32_t> values) {
