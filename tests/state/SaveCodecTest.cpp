@@ -199,6 +199,25 @@ TEST(SaveCodec, ReadsTimerStreamsOfOtherShapes) {
     }
 }
 
+// The same records in another order: the arrays first, then the class that refers to them.
+TEST(SaveCodec, ReadsAPlayerWhoseArraysComeFirst) {
+    const PlayerData player = test::VariedPlayer();
+    const auto ours = EncodePlayerData(player);
+    const auto classAt = std::search(ours.begin(), ours.end(), "\x05\x01\x00\x00\x00"sv.begin(),
+                                     "\x05\x01\x00\x00\x00"sv.end());
+    const auto arraysAt = std::search(ours.begin(), ours.end(), "\x0f\x03\x00\x00\x00"sv.begin(),
+                                      "\x0f\x03\x00\x00\x00"sv.end());
+    ASSERT_LT(classAt, arraysAt);
+    std::vector<uint8_t> reordered(ours.begin(), classAt);
+    reordered.insert(reordered.end(), arraysAt, ours.end() - 1);
+    reordered.insert(reordered.end(), classAt, arraysAt);
+    reordered.push_back(ours.back());
+    ASSERT_EQ(reordered.size(), ours.size());
+    auto decoded = DecodePlayerData(reordered);
+    ASSERT_TRUE(decoded) << decoded.error().Describe();
+    EXPECT_EQ(EncodePlayerData(*decoded), ours);
+}
+
 // Each case breaks the first-run player stream in one way; the decode names the fault.
 TEST(SaveCodec, RefusesStreamsThatAreNotAPlayerRecord) {
     const auto good = EncodePlayerData(PlayerData::FirstRun());
