@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Services.h"
 #include "platform/l10n/Localization.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/storage/DataFolder.h"
@@ -16,21 +18,47 @@ namespace gb {
 
 namespace {
 constexpr Color kBackground = Color::Rgb(0x070a14);
+
+SimulatedAdService::Mode AdMode(AdsMode m) {
+    switch (m) {
+        case AdsMode::Offline:
+            return SimulatedAdService::Mode::Offline;
+        case AdsMode::Fail:
+            return SimulatedAdService::Mode::Fail;
+        case AdsMode::Normal:
+            break;
+    }
+    return SimulatedAdService::Mode::Normal;
 }
+}  // namespace
 
 Game::Game(const Options& options, std::unique_ptr<AudioBackend> audio, bool headless)
-    : options_(options), engine_(options.seed), audio_(std::move(audio)), headless_(headless) {
+    : options_(options),
+      engine_(options.seed),
+      physics_(std::make_unique<PhysicsSystem>(engine_)),
+      audio_(std::move(audio)),
+      ads_(std::make_unique<SimulatedAdService>(AdMode(options.ads))),
+      headless_(headless) {
     Services& s = Platform();
     s.audio = audio_.get();
+    s.ads = ads_.get();
     s.headless = headless;
     s.localeDir = std::string(GB_SOURCE_DIR) + "/data/locale";
     RegisterScenes(engine_.scenes());
+    // Keyed labels look their texts up through the localisation, again whenever it changes.
+    Canvas::SetTranslator([](const std::string& key) { return Localize(key); });
+    retranslateListener_ =
+        Localization::Instance().AddRetranslateListener([this] { Canvas::Retranslate(engine_); });
     engine_.SetScreenMapper(&MainCamera());
+    engine_.SetFixedStepper(physics_.get());
 }
 
 Game::~Game() {
+    Localization::Instance().RemoveRetranslateListener(retranslateListener_);
     Platform().audio = nullptr;
+    Platform().ads = nullptr;
     engine_.SetScreenMapper(nullptr);
+    engine_.SetFixedStepper(nullptr);
 }
 
 bool Game::Start(const std::string& dataDir, std::string* error) {
@@ -52,11 +80,41 @@ void Game::SetScreenSize(int width, int height) {
     MainCamera().viewport = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
-nlohmann::json Game::AdLog() const {
-    return {{"shown", nlohmann::json::array()}, {"consent", nlohmann::json::array()}};
+void Game::Frame(float realSeconds) {
+    ads_->Pump(realSeconds);
+    engine_.Frame(realSeconds);
 }
 
-void Game::ScriptAdOutcome(const std::string&) {}
+void Game::QueueInput(const InputEvent& e) {
+    using T = InputEvent::Type;
+    bool pointer = e.type == T::PointerDown || e.type == T::PointerMove || e.type == T::PointerUp;
+    if (pointer && ads_->Showing()) {
+        Vec2 screen{static_cast<float>(engine_.input().screenWidth),
+                    static_cast<float>(engine_.input().screenHeight)};
+        bool onGame = gamePointers_.count(e.pointerId) != 0;
+        if (e.type == T::PointerUp && onGame) {
+            gamePointers_.erase(e.pointerId);
+            engine_.QueueInput(e);
+        } else if (e.type == T::PointerDown) {
+            ads_->PointerDown(e.pointerId, e.pixel, screen);
+        } else if (e.type == T::PointerUp) {
+            ads_->PointerUp(e.pointerId, e.pixel, screen);
+        }
+        return;
+    }
+    if (e.type == T::PointerDown) gamePointers_.insert(e.pointerId);
+    if (e.type == T::PointerUp) gamePointers_.erase(e.pointerId);
+    engine_.QueueInput(e);
+}
+
+nlohmann::json Game::AdLog() const {
+    return ads_->Log();
+}
+
+void Game::ScriptAdOutcome(const std::string& outcome) {
+    if (!ads_->Script(outcome))
+        std::fprintf(stderr, "gyrebound: unknown advert outcome \"%s\"\n", outcome.c_str());
+}
 
 void Game::Render(Painter& painter) {
     painter.SetTransform(Transform2D::Identity());
@@ -64,6 +122,7 @@ void Game::Render(Painter& painter) {
     painter.Clear(kBackground);
     DrawWorld(engine_, MainCamera(), painter);
     DrawCanvases(engine_, painter);
+    ads_->Draw(painter);
 }
 
 }  // namespace gb

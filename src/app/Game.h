@@ -3,6 +3,7 @@
 // services (data folder, settings, language, audio, adverts) and drawing a frame.
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,8 @@ namespace gb {
 class AudioBackend;
 class NullAudio;
 class Painter;
+class PhysicsSystem;
+class SimulatedAdService;
 
 class Game {
 public:
@@ -28,8 +31,12 @@ public:
     bool Start(const std::string& dataDir, std::string* error);
     /// Sets the screen size in pixels (window resize, simulator screen).
     void SetScreenSize(int width, int height);
-    void Frame(float realSeconds) { engine_.Frame(realSeconds); }
-    /// Draws the world through the main camera, then the interface.
+    /// Pumps the advert service (its notifications arrive here), then runs the engine's frame.
+    void Frame(float realSeconds);
+    /// Queues an input event for the next frame; while an advert card shows, pointer events go
+    /// to the card instead (a finger already down on the game may still lift there).
+    void QueueInput(const InputEvent& e);
+    /// Draws the world through the main camera, then the interface, then any advert card.
     void Render(Painter& painter);
 
     /// The simulated advert service's requests and consent records, for the state file.
@@ -39,13 +46,18 @@ public:
 
     Engine& engine() { return engine_; }
     AudioBackend& audio() { return *audio_; }
+    SimulatedAdService& ads() { return *ads_; }
     const Options& options() const { return options_; }
 
 private:
     Options options_;
     Engine engine_;
+    std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<SimulatedAdService> ads_;
+    std::set<int64_t> gamePointers_;  // pointers pressed on the game and not yet lifted
     bool headless_;
+    int retranslateListener_ = 0;
 };
 
 }  // namespace gb

@@ -55,7 +55,6 @@ public:
     Simulation(ManualClock& clock, Game& game) : clock_(clock), game_(game) {}
 
     void Apply(const ScriptEvent& ev) {
-        Engine& e = game_.engine();
         InputEvent in;
         in.pointerId = ev.pointerId;
         in.pixel = ev.pixel;
@@ -93,7 +92,7 @@ public:
                 game_.ScriptAdOutcome(ev.text);
                 return;
         }
-        e.QueueInput(in);
+        game_.QueueInput(in);
     }
 
 private:
@@ -107,8 +106,8 @@ private:
         // A finger id of its own, so a tap never lifts a finger the script holds down.
         InputEvent down{InputEvent::Type::PointerDown, kTapPointer, *centre};
         InputEvent up{InputEvent::Type::PointerUp, kTapPointer, *centre};
-        game_.engine().QueueInput(down);
-        game_.engine().QueueInput(up);
+        game_.QueueInput(down);
+        game_.QueueInput(up);
     }
 
     static constexpr int64_t kTapPointer = 1'000'000;
@@ -118,25 +117,31 @@ private:
 
 }  // namespace
 
-int RunSim(const Options& o) {
+SimOutcome Simulate(const Options& o, const std::string* inputJson) {
+    SimOutcome out;
+    auto fail = [&](int code, std::string message) {
+        out.exitCode = code;
+        out.error = std::move(message);
+        return out;
+    };
     int64_t utc = 0, offset = 0;
     ParseIsoTime(o.clock.empty() ? kDefaultClock : o.clock.c_str(), &utc, &offset);
     ManualClock clock(utc, offset);
     SetClock(&clock);
+    struct ClockReset {
+        ~ClockReset() { SetClock(nullptr); }
+    } clockReset;
 
     InputScript script;
-    if (!o.inputFile.empty()) {
-        std::string text, error;
-        if (!ReadText(o.inputFile, &text)) {
-            std::fprintf(stderr, "gyrebound sim: cannot read input file %s\n", o.inputFile.c_str());
-            return 2;
-        }
+    std::string text, error;
+    if (inputJson) {
+        text = *inputJson;
+    } else if (!o.inputFile.empty() && !ReadText(o.inputFile, &text)) {
+        return fail(2, "cannot read input file " + o.inputFile);
+    }
+    if (!text.empty()) {
         auto parsed = InputScript::Parse(text, &error);
-        if (!parsed) {
-            std::fprintf(stderr, "gyrebound sim: input file %s: %s\n", o.inputFile.c_str(),
-                         error.c_str());
-            return 2;
-        }
+        if (!parsed) return fail(2, "input file " + o.inputFile + ": " + error);
         script = std::move(*parsed);
     }
 
@@ -145,11 +150,7 @@ int RunSim(const Options& o) {
     auto audio = std::make_unique<NullAudio>([] { return Time::time; });
     Game game(o, std::move(audio), /*headless=*/true);
     game.SetScreenSize(o.screenWidth, o.screenHeight);
-    std::string error;
-    if (!game.Start(dataDir, &error)) {
-        std::fprintf(stderr, "gyrebound sim: %s\n", error.c_str());
-        return 1;
-    }
+    if (!game.Start(dataDir, &error)) return fail(1, error);
     Engine& engine = game.engine();
 
     if (o.scene >= 0) {
@@ -172,21 +173,26 @@ int RunSim(const Options& o) {
         game.Frame(static_cast<float>(kFrameSeconds));
     }
 
-    int code = 0;
     if (!o.screenshot.empty() &&
         !SaveScreenshot(game, o.screenshot, o.screenWidth, o.screenHeight, &error)) {
-        std::fprintf(stderr, "gyrebound sim: screenshot: %s\n", error.c_str());
-        code = 1;
+        out.exitCode = 1;
+        out.error = "screenshot: " + error;
     }
-    if (!o.stateOut.empty()) {
-        std::string text = BuildStateDump(game).dump(2) + "\n";
+    out.state = BuildStateDump(game);
+    return out;
+}
+
+int RunSim(const Options& o) {
+    SimOutcome outcome = Simulate(o);
+    if (!outcome.state.is_null() && !o.stateOut.empty()) {
+        std::string text = outcome.state.dump(2) + "\n", error;
         if (!WriteAtomically(o.stateOut, text, &error)) {
-            std::fprintf(stderr, "gyrebound sim: state file: %s\n", error.c_str());
-            code = 1;
+            outcome.exitCode = 1;
+            outcome.error = "state file: " + error;
         }
     }
-    SetClock(nullptr);
-    return code;
+    if (outcome.exitCode != 0) std::fprintf(stderr, "gyrebound sim: %s\n", outcome.error.c_str());
+    return outcome.exitCode;
 }
 
 }  // namespace gb

@@ -95,7 +95,7 @@ int RunWindow(const Options& o) {
                 input.pixelScaleY = wh > 0 ? static_cast<float>(ph) / wh : 1;
                 events.clear();
                 input.Translate(ev, pw, ph, &events);
-                for (auto& e : events) game.engine().QueueInput(e);
+                for (auto& e : events) game.QueueInput(e);
                 have = SDL_PollEvent(&ev) == 1;
             }
             Uint64 now = SDL_GetPerformanceCounter();
