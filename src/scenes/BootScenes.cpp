@@ -1,5 +1,6 @@
 // The boot scene (0) and the set-up scene (1): the long-lived holders are created here.
 
+#include "ads/VideoAdManager.h"
 #include "audio/GameSounds.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
@@ -52,6 +53,7 @@ void BuildSetupScene(Engine& e) {
     e.Create("LifeTimerRewards")->Add<LifeTimerRewards>();
     AddSoundManager(e);
     AddMusicManager(e);
+    e.Create("VideoAdManager")->Add<VideoAdManager>()->testMode = GB_AD_TEST_MODE;
     e.Create("InitialStart")->Add<InitialStart>();
 }
 

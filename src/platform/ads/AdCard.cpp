@@ -133,6 +133,7 @@ void AdCard::DrawCountdown(Painter& p) const {
     float left = std::clamp(1 - elapsed_ / kDuration, 0.0f, 1.0f);
     p.Annulus(kCountdownCentre, 54, 66, Theme::kTrack);
     if (left > 0) p.Arc(kCountdownCentre, 60, 12, 270 - 360 * left, 270, Theme::kAccent);
+    if (CountdownEnded()) return;
     TextStyle digits{Theme::kFontBody, TextAlign::Center, true};
     p.Text(std::to_string(SecondsLeft()), {kCountdownCentre.x, kCountdownCentre.y - 32}, digits,
            Theme::kText);
