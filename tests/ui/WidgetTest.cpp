@@ -96,6 +96,7 @@ TEST_F(ScrollTextTest, ValueOneShowsTheTopAndZeroTheBottom) {
     EXPECT_NEAR(text->ContentHeight(), 1500, 0.01f);
     EXPECT_NEAR(top["line0"], viewTop, 0.01f);
     EXPECT_NEAR(bar->size(), 500.0f / 1500, 1e-4f);
+    EXPECT_FALSE(top.count("line29"));  // far out of view: not drawn at all
 
     text->SetValue(0);
     auto bottom = DrawnLineTops();

@@ -8,6 +8,8 @@
 // Unity's "Expand"), so a portrait layout stays entirely on screen in a landscape window and
 // the spare room goes to the sides; anchored elements follow the window's edges.
 // MatchWidthOrHeight blends the width and height ratios logarithmically, as Unity does.
+// Presses and pixel rectangles use the window size the engine's input reports; Draw lays out
+// for the painter's size. The app keeps the two equal.
 
 #include <cstdint>
 #include <functional>

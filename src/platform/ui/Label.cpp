@@ -39,9 +39,13 @@ const Label::Lines& Label::LayOut(Painter& painter, Vec2 box) {
     float size = std::isfinite(fontSize) && fontSize > 0 ? fontSize : Theme::kFontBody;
     float minSize =
         std::isfinite(minFontSize) && minFontSize > 0 ? std::min(minFontSize, size) : size;
-    CacheKey key{text_, size, minSize, box.x, box.y, bold, wrap, shrinkToFit, &painter};
-    if (key == cached_) return laid_;
-    cached_ = key;
+    const CacheKey& c = cached_;
+    // Compared field by field so an unchanged label copies no text each frame.
+    if (c.text == text_ && c.size == size && c.minSize == minSize && c.width == box.x &&
+        c.height == box.y && c.bold == bold && c.wrap == wrap && c.shrink == shrinkToFit &&
+        c.painter == &painter)
+        return laid_;
+    cached_ = {text_, size, minSize, box.x, box.y, bold, wrap, shrinkToFit, &painter};
 
     auto lay = [&](float s) {
         Lines l;
@@ -73,7 +77,8 @@ const Label::Lines& Label::LayOut(Painter& painter, Vec2 box) {
     return laid_;
 }
 
-void Label::DrawLines(Painter& painter, const Rect& rect, float top, float groupAlpha) {
+void Label::DrawLines(Painter& painter, const Rect& rect, float top, float groupAlpha,
+                      bool onlyInside) {
     TextStyle style = Style(laid_.fontSize);
     float x = align == TextAlign::Left     ? rect.x
               : align == TextAlign::Center ? rect.x + rect.w / 2
@@ -81,7 +86,10 @@ void Label::DrawLines(Painter& painter, const Rect& rect, float top, float group
     Color c = color.WithAlpha(color.a * groupAlpha);
     float y = top;
     for (const std::string& line : laid_.lines) {
-        if (!line.empty()) painter.Text(line, {x, y}, style, c);
+        // A line's margin keeps lines partly in view (over a padding) drawn.
+        float lh = laid_.lineHeight;
+        bool outside = onlyInside && (y - 2 * lh > rect.y + rect.h || y + lh < rect.y);
+        if (!line.empty() && !outside) painter.Text(line, {x, y}, style, c);
         y -= laid_.lineHeight;
     }
 }

@@ -53,8 +53,10 @@ protected:
     /// Lays the text out for a box of `box` local units, reusing the last layout when nothing
     /// changed.
     const Lines& LayOut(Painter& painter, Vec2 box);
-    /// Draws the laid-out lines with the first line's top at `top`.
-    void DrawLines(Painter& painter, const Rect& rect, float top, float groupAlpha);
+    /// Draws the laid-out lines with the first line's top at `top`; with `onlyInside`, lines
+    /// wholly outside `rect` are skipped.
+    void DrawLines(Painter& painter, const Rect& rect, float top, float groupAlpha,
+                   bool onlyInside = false);
     TextStyle Style(float size) const;
 
 private:
@@ -66,7 +68,6 @@ private:
         float size = -1, minSize = 0, width = 0, height = 0;
         bool bold = false, wrap = false, shrink = false;
         const Painter* painter = nullptr;
-        bool operator==(const CacheKey&) const = default;
     } cached_;
 };
 

@@ -45,7 +45,7 @@ void ScrollText::Paint(Painter& painter, const UIFrame& frame) {
     Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.w, r.y + r.h});
     painter.SetClip(
         Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
-    DrawLines(painter, inner, inner.y + inner.h + (1 - value_) * Scrollable(), frame.alpha);
+    DrawLines(painter, inner, inner.y + inner.h + (1 - value_) * Scrollable(), frame.alpha, true);
     painter.SetClip(Rect{});
 }
 
