@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/VideoAdManager.h"
 #include "arcade/LevelData.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TextFormat.h"
@@ -97,7 +98,7 @@ void ArcadeSpecificMenuItems::PlaceRetryButtons() {
 void ArcadeSpecificMenuItems::Update() {
     PlaceRetryButtons();
     Hide(freeBatsFrame);
-    // The advert manager's failure flag is cleared here once rewarded videos exist.
+    if (VideoAdManager::instance) VideoAdManager::instance->showAdFail = false;
 
     if (!tutItemButtonActive) return;
     itemButtonTimer += Time::deltaTime;

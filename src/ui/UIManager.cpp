@@ -85,9 +85,6 @@ int ArcadeStart() {
 void SaveData() {
     if (Data()) Data()->Save();
 }
-void SaveTimers() {
-    if (Timers()) Timers()->SaveTimers();
-}
 
 }  // namespace
 
