@@ -1,5 +1,7 @@
 // Step cost of a busy arena (16 balls, 50 rings) through the adapter and through bare Box2D
 // built the same way, with the rings standing still or turning in groups; prints the ratio.
+// Then the engine's PhysicsSystem over a scene of ring objects in spinning groups under a
+// turning parent, against the bare adapter world moving the same bodies by hand.
 // On a busy machine, steadier: --benchmark_repetitions=6 --benchmark_enable_random_interleaving
 
 #include <benchmark/benchmark.h>
@@ -12,7 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/EdgeCollider.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -260,6 +267,169 @@ BENCHMARK_TEMPLATE(BM_Step, AdapterArena)
     ->ArgNames({"rotating", "discs"})
     ->Unit(benchmark::kMicrosecond);
 
+// ---- the engine's physics system: ring objects in spinning groups under a turning parent
+
+constexpr float kRotorSpin = 20;  // degrees per second, the parent of every group
+
+// Static ring bodies that follow their objects: the rotor turns, each group turns within it.
+struct SystemArena {
+    gb::Engine engine;
+    gb::PhysicsSystem physics{engine};
+    gb::Object* rotor = nullptr;
+    std::vector<gb::Object*> groups;
+    std::vector<gb::Rigidbody*> balls;
+
+    explicit SystemArena(bool discs) {
+        gb::Object* arena = engine.Create("Arena");
+        arena->localPosition = {kCentre, 0};
+        auto* edge = arena->Add<gb::EdgeCollider>();
+        edge->loop = true;
+        edge->side = gb::LoopSide::Inward;
+        edge->restitution = 1;
+        edge->SetPoints(Circle(kArenaRadius, 32, true));
+        rotor = engine.Create("rotor");
+        rotor->localPosition = {kCentre, 0};
+        for (int g = 0; g < kGroups; ++g) {
+            gb::Object* group = engine.Create("group", rotor);
+            groups.push_back(group);
+            for (int r = 0; r < kRingsPerGroup; ++r) {
+                gb::Object* ring = engine.Create("ring", group);
+                ring->tag = "Ring";
+                ring->localPosition = {RingOffset(g, r), 0};
+                if (discs) {
+                    auto* disc = ring->Add<gb::CircleCollider>();
+                    disc->radius = kRingRadius;
+                    disc->restitution = 1;
+                    continue;
+                }
+                auto* loop = ring->Add<gb::EdgeCollider>();
+                loop->loop = true;
+                loop->side = gb::LoopSide::Outward;
+                loop->restitution = 1;
+                loop->SetPoints(Circle(kRingRadius, 32, false));
+            }
+        }
+        for (const BallStart& s : BallStarts()) {
+            gb::Object* ball = engine.Create("ball");
+            ball->tag = "Ball";
+            ball->localPosition = {s.position, 0};
+            auto* rb = ball->Add<gb::Rigidbody>();
+            rb->bullet = true;
+            rb->keepSpeedOnStaticBounces = true;
+            rb->SetVelocity(s.velocity);
+            auto* circle = ball->Add<gb::CircleCollider>();
+            circle->radius = kBallRadius;
+            circle->restitution = 1;
+            balls.push_back(rb);
+        }
+        engine.Awaken();
+        physics.Sync();
+    }
+
+    void Step() {
+        // What the groups' frame steps do between physics steps.
+        rotor->localRotation += kRotorSpin * kStep;
+        for (int g = 0; g < kGroups; ++g) groups[g]->localRotation += GroupSpin(g) * kStep;
+        physics.FixedStep(kStep);
+    }
+
+    void ResetSpeeds() {
+        for (gb::Rigidbody* ball : balls)
+            ball->SetVelocity(ball->velocity().Normalized() * kBallSpeed);
+    }
+};
+
+// The same bodies in a bare adapter world, each ring's static body moved by hand every step.
+struct MovedWorldArena {
+    gb::PhysicsWorld world;
+    std::vector<gb::BodyId> rings, balls;
+    float rotorAngle = 0;
+    float groupAngles[kGroups] = {};
+
+    explicit MovedWorldArena(bool discs) {
+        gb::ShapeDef bouncy;
+        bouncy.restitution = 1;
+        gb::BodyDef def;
+        def.position = kCentre;
+        world.AddLoop(world.CreateBody(def), Circle(kArenaRadius, 32, true), gb::LoopSide::Inward,
+                      bouncy);
+        for (int g = 0; g < kGroups; ++g)
+            for (int r = 0; r < kRingsPerGroup; ++r) {
+                gb::BodyDef rd;
+                rd.position = kCentre + RingOffset(g, r);
+                rd.tag = "Ring";
+                gb::BodyId ring = world.CreateBody(rd);
+                if (discs) {
+                    world.AddCircle(ring, {}, kRingRadius, bouncy);
+                } else {
+                    world.AddLoop(ring, Circle(kRingRadius, 32, false), gb::LoopSide::Outward,
+                                  bouncy);
+                }
+                rings.push_back(ring);
+            }
+        for (const BallStart& s : BallStarts()) {
+            gb::BodyDef bd;
+            bd.type = gb::BodyType::Dynamic;
+            bd.bullet = true;
+            bd.keepSpeedOnStaticBounces = true;
+            bd.position = s.position;
+            bd.linearVelocity = s.velocity;
+            gb::BodyId ball = world.CreateBody(bd);
+            world.AddCircle(ball, {}, kBallRadius, bouncy);
+            balls.push_back(ball);
+        }
+    }
+
+    void Step() {
+        rotorAngle += kRotorSpin * kStep;
+        for (int g = 0; g < kGroups; ++g) {
+            groupAngles[g] += GroupSpin(g) * kStep;
+            float angle = rotorAngle + groupAngles[g];
+            for (int r = 0; r < kRingsPerGroup; ++r)
+                world.SetTransform(rings[g * kRingsPerGroup + r],
+                                   kCentre + RingOffset(g, r).Rotated(angle), angle);
+        }
+        world.Step(kStep);
+        size_t n = 0;
+        world.DispatchEvents([&](const gb::ContactEvent& e) { n += e.tagA.size(); });
+        benchmark::DoNotOptimize(n);
+        // What the system does after the step: read every ball's pose.
+        for (gb::BodyId ball : balls) benchmark::DoNotOptimize(world.Position(ball));
+    }
+
+    void ResetSpeeds() {
+        for (gb::BodyId ball : balls)
+            world.SetLinearVelocity(ball, world.LinearVelocity(ball).Normalized() * kBallSpeed);
+    }
+};
+
+template <class Arena>
+void BM_SpinningGroups(benchmark::State& state) {
+    bool discs = state.range(0) != 0;
+    Arena arena(discs);
+    int steps = 0;
+    for (auto _ : state) {
+        arena.Step();
+        if (++steps % kResetEvery == 0) {
+            state.PauseTiming();
+            arena.ResetSpeeds();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(discs ? "disc rings" : "loop rings");
+}
+// Arg: rings as solid discs instead of 32-edge loops.
+BENCHMARK_TEMPLATE(BM_SpinningGroups, MovedWorldArena)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("discs")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_SpinningGroups, SystemArena)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("discs")
+    ->Unit(benchmark::kMicrosecond);
+
 // Prints adapter time over bare Box2D time per scene after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -270,6 +440,12 @@ public:
             bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !mean)) continue;
             std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            if (name.find("BM_SpinningGroups") != std::string::npos) {
+                (name.find("SystemArena") != std::string::npos ? system_
+                                                               : moved_)[run.run_name.args] =
+                    run.GetAdjustedRealTime();
+                continue;
+            }
             bool adapter = name.find("AdapterArena") != std::string::npos;
             std::string scene = run.run_name.args;
             (adapter ? adapter_ : bare_)[scene] = run.GetAdjustedRealTime();
@@ -283,10 +459,19 @@ public:
             std::printf("adapter / bare Box2D, %s: %.0f / %.0f us = %.2f\n", scene.c_str(),
                         it->second, bare, it->second / bare);
         }
+        for (const auto& [scene, moved] : moved_) {
+            auto it = system_.find(scene);
+            if (it == system_.end() || moved <= 0) continue;
+            std::printf(
+                "PhysicsSystem / bare PhysicsWorld, spinning groups, %s: %.0f / %.0f us = "
+                "%.2f\n",
+                scene.c_str(), it->second, moved, it->second / moved);
+        }
     }
 
 private:
     std::map<std::string, double> bare_, adapter_;
+    std::map<std::string, double> system_, moved_;
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Rendered frames at 1080 x 1920 on the software target: a busy arena and a text-heavy menu.
+// Rendered frames at 1080 x 1920 on the software target: a busy arena and a text-heavy menu
+// drawn straight through the painter, and the same arena built from world visuals (shape
+// sprites, particle trails, text meshes) drawn through DrawWorld.
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +10,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ShapeSprite.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace gb {
 namespace {
@@ -122,6 +130,113 @@ void BM_TextFrame(benchmark::State& state) {
     Report(state, p);
 }
 BENCHMARK(BM_TextFrame)->Unit(benchmark::kMillisecond);
+
+// ---- the same arena from world visuals
+
+/// Turns its object at a constant rate, as the game's spinning groups and paddles do.
+class Spin : public Behaviour {
+public:
+    float speed = 0;
+    void Update() override { object()->localRotation += speed * Time::deltaTime; }
+};
+
+/// Moves a ball round a looping path so that its trail is drawn as in play.
+class Orbit : public Behaviour {
+public:
+    Vec2 centre;
+    float radius = 150, phase = 0;
+    void Update() override {
+        phase += Time::deltaTime;
+        object()->localPosition = {centre + Vec2{std::cos(phase), std::sin(phase * 1.3f)} * radius,
+                                   0};
+    }
+};
+
+Object* WithSprite(Engine& e, const char* name, Vec2 at, Object* parent, ShapeSprite** sprite) {
+    Object* o = e.Create(name, parent);
+    o->localPosition = {at, 0};
+    *sprite = o->Add<ShapeSprite>();
+    return o;
+}
+
+void BuildWorldArena(Engine& e) {
+    const Vec2 centre{484.5f, 267.5f};
+    ShapeSprite* s = nullptr;
+    WithSprite(e, "arena", centre, nullptr, &s);
+    s->Add(VectorShape::Annulus(228, 232, Color::Rgb(0x3a4a80)).WithGlow(10, 0.6f));
+
+    Object* rotor = e.Create("rotor");
+    rotor->localPosition = {centre, 0};
+    rotor->Add<Spin>()->speed = 20;
+    const unsigned kinds[] = {0x40c0ff, 0xff6080, 0x80ff70, 0xffc040};
+    for (int g = 0; g < 5; ++g) {
+        Object* group = e.Create("group", rotor);
+        group->Add<Spin>()->speed = g % 2 ? 30.0f : -45.0f;
+        for (int r = 0; r < 10; ++r) {
+            Vec2 at = Vec2{0, 60 + 35.0f * g}.Rotated(36.0f * r);
+            WithSprite(e, "ring", at, group, &s);
+            s->blend = BlendMode::Additive;
+            Color c = Color::Rgb(kinds[(g + r) % 4]);
+            // A breakable ring of two layers with its neon halo.
+            s->Add(VectorShape::Annulus(9, 12, c).WithGlow(6));
+            s->Add(VectorShape::Annulus(5, 7, c.WithAlpha(0.6f)));
+        }
+    }
+    Object* paddles = WithSprite(e, "paddles", centre, nullptr, &s);
+    paddles->Add<Spin>()->speed = 57;
+    for (float side : {-90.0f, 90.0f}) {
+        s->Add(VectorShape::Arc(211, 8, side - 18, side + 18, Color::Rgb(0xe8f0ff)).WithGlow(6));
+        s->Add(VectorShape::Arc(213, 2, side - 14, side + 14, Color::Rgb(0xffffff)));
+    }
+    for (int b = 0; b < 16; ++b) {
+        Object* ball = WithSprite(e, "ball", centre, nullptr, &s);
+        s->Add(VectorShape::Circle(6, Color::Rgb(0xffffff)).WithGlow(4));
+        auto* orbit = ball->Add<Orbit>();
+        orbit->centre = centre;
+        orbit->phase = 0.39f * b;
+        ParticlePresets::BallTrail(*ball);
+    }
+    Object* hint = e.Create("hint");
+    hint->localPosition = {484.5f, -20, 5};
+    ParticlePresets::TouchHint(*hint);
+    for (int i = 0; i < 6; ++i) {
+        Object* o = e.Create("score", nullptr);
+        o->localPosition = {centre + Vec2{-150.0f + 60 * i, 120.0f - 40 * i}, -6};
+        auto* text = o->Add<TextMesh>();
+        text->text = std::to_string(250 * (i + 1));
+        text->size = 18;
+        text->bold = true;
+        text->color = Color::Rgb(0xffe080);
+    }
+    e.Awaken();
+}
+
+// The arena as the game builds it: 50 glowing rings in spinning groups under a turning parent,
+// 16 balls with trails, the paddle assembly, a touch hint and floating texts.
+void BM_WorldFrame(benchmark::State& state) {
+    auto target = MakeTarget(state);
+    if (!target) return;
+    Engine engine;
+    Camera camera;
+    camera.viewport = {0, 0, kWidth, kHeight};
+    camera.orthographicSize = 427;
+    BuildWorldArena(engine);
+    for (int i = 0; i < 30; ++i) engine.Frame(1 / 60.0f);  // trails filled, ripples under way
+    SdlPainter& p = target->Painter();
+    DrawWorld(engine, camera, p);  // warm the glyph cache
+    p.Flush();
+    p.ResetStats();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Frame(1 / 60.0f);
+        state.ResumeTiming();
+        p.Clear(Color::Rgb(0x0b0d1a));
+        DrawWorld(engine, camera, p);
+        target->Pixel(0, 0);
+    }
+    Report(state, p);
+}
+BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gb

@@ -124,7 +124,7 @@ TEST_F(SceneTest, RemovingAndSwitchingDuringDispatchIsSafe) {
     };
     Frames(20);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(ring->IsGone() && !engine.Find("ring"));
+    EXPECT_FALSE(engine.FindEvenHidden("ring"));
     EXPECT_EQ(heard.size(), 2u);  // the ring, then the ball that hit it; nothing after
     Object* keptBall = engine.Find("left") ? engine.Find("left") : engine.Find("right");
     ASSERT_TRUE(keptBall);

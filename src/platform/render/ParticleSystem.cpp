@@ -1,0 +1,102 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/render/LocalDrawScope.h"
+
+namespace gb {
+namespace {
+
+Color Mix(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+
+}  // namespace
+
+void ParticleSystem::Emit(int count) {
+    if (count > 0) pendingBurst_ = std::min(pendingBurst_ + count, std::max(0, maxParticles));
+}
+
+void ParticleSystem::Awake() {
+    random_.Seed(seed != 0 ? seed : object()->id() * 0x9E3779B97F4A7C15ull);
+}
+
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime);
+}
+
+void ParticleSystem::Spawn(Vec2 origin, float baseAngle) {
+    if (static_cast<int>(particles_.size()) >= maxParticles) return;
+    Particle p;
+    float angle = baseAngle + random_.Range(-spread / 2, spread / 2);
+    float speed = random_.Range(std::min(speedMin, speedMax), std::max(speedMin, speedMax));
+    p.velocity = Vec2{speed, 0}.Rotated(angle);
+    p.position = origin;
+    if (emitRadius > 0) {
+        // sqrt spreads them evenly over the disc's area rather than crowding its middle.
+        float r = emitRadius * std::sqrt(random_.Value());
+        p.position += Vec2{r, 0}.Rotated(random_.Range(0.0f, 360.0f));
+    }
+    float life = std::max(0.0f, lifetime);
+    p.lifetime = life * (1 - Clamp(lifetimeVariation, 0, 1) * random_.Value());
+    p.altColours = altChance > 0 && random_.Value() < altChance;
+    if (p.lifetime > 0 && Finite(p.position.x) && Finite(p.position.y)) particles_.push_back(p);
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (!(dt > 0) || !Finite(dt)) return;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        if (drag > 0) p.velocity *= std::max(0.0f, 1 - drag * dt);
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+
+    Object& o = *object();
+    Vec2 here = simulateInWorld ? o.Position().xy() : Vec2{};
+    float baseAngle = direction + (simulateInWorld ? o.Rotation() : 0.0f);
+    for (; pendingBurst_ > 0; --pendingBurst_) Spawn(here, baseAngle);
+    if (emitting && rate > 0 && Finite(rate)) {
+        emitDebt_ += rate * dt;
+        int n = static_cast<int>(emitDebt_);
+        emitDebt_ -= static_cast<float>(n);
+        Vec2 from = hasLastOrigin_ ? lastOrigin_ : here;
+        // Spread along the way the object moved this frame, so a fast ball leaves a smooth line.
+        for (int i = 1; i <= n; ++i)
+            Spawn(from + (here - from) * (static_cast<float>(i) / static_cast<float>(n)),
+                  baseAngle);
+    }
+    lastOrigin_ = here;
+    hasLastOrigin_ = true;
+    if (removeWhenDone && !IsAlive()) o.Remove();
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    if (particles_.empty()) return;
+    std::optional<LocalDrawScope> local;
+    if (!simulateInWorld) local.emplace(painter, *object());
+    for (const Particle& p : particles_) {
+        float t = Clamp(p.age / p.lifetime, 0, 1);
+        Color c = p.altColours ? Mix(altStartColor, altEndColor, t) : Mix(startColor, endColor, t);
+        c = {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a};
+        if (c.a <= 0.002f) continue;
+        float radius = Lerp(startSize, endSize, t) / 2;
+        if (ringWidth > 0) {
+            float w = std::max(radius * ringWidth, 0.5f);
+            painter.Annulus(p.position, std::max(0.0f, radius - w), radius, c);
+        } else {
+            painter.FillCircle(p.position, radius, c);
+        }
+    }
+}
+
+}  // namespace gb

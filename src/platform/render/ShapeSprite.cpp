@@ -1,0 +1,71 @@
+#include "platform/render/ShapeSprite.h"
+
+#include <algorithm>
+
+#include "platform/render/LocalDrawScope.h"
+
+namespace gb {
+namespace {
+
+// Each layer costs a copy of the shape's triangles, which the software renderer pays for.
+constexpr int kGlowLayers = 2;
+constexpr float kMinGlowPx = 1;
+
+Color Tint(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Rect Union(Rect a, Rect b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+VectorShape& ShapeSprite::Add(const VectorShape& shape) {
+    shapes.push_back(shape);
+    return shapes.back();
+}
+
+Rect ShapeSprite::LocalBounds() const {
+    if (shapes.empty()) return {};
+    Rect r = shapes.front().Bounds();
+    for (const VectorShape& s : shapes) r = Union(r, s.Bounds());
+    return r;
+}
+
+Rect ShapeSprite::WorldBounds() const {
+    Rect local = LocalBounds();
+    Transform2D m = LocalDrawScope::ToWorld(*object());
+    Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
+                       m.Apply({local.x, local.y + local.h}),
+                       m.Apply({local.x + local.w, local.y + local.h})};
+    Rect r{corners[0].x, corners[0].y, 0, 0};
+    for (Vec2 p : corners) r = Union(r, {p.x, p.y, 0, 0});
+    return r;
+}
+
+void ShapeSprite::Draw(Painter& painter) {
+    if (shapes.empty()) return;
+    LocalDrawScope scope(painter, *object());
+    // A halo under a pixel wide is not worth its triangles.
+    float minGlow = kMinGlowPx / std::max(painter.GetTransform().Scale(), 1e-6f);
+    bool glows = std::any_of(shapes.begin(), shapes.end(),
+                             [&](const VectorShape& s) { return s.glow >= minGlow; });
+    if (glows) {
+        // Equal faint layers, each wider: where they overlap the halo is brightest, so it fades
+        // roughly linearly out to the glow width.
+        painter.SetBlend(BlendMode::Additive);
+        for (const VectorShape& s : shapes) {
+            if (!(s.glow >= minGlow)) continue;
+            Color c = Tint(s.color, color);
+            c.a *= s.glowAlpha / kGlowLayers;
+            for (int k = kGlowLayers; k >= 1; --k) s.Draw(painter, c, s.glow * k / kGlowLayers);
+        }
+        painter.SetBlend(blend);
+    }
+    for (const VectorShape& s : shapes) s.Draw(painter, Tint(s.color, color));
+}
+
+}  // namespace gb
