@@ -211,5 +211,20 @@ TEST_F(PointerTest, ClickHandlerMayHideItsOwnWindow) {
     EXPECT_EQ(world->downs, 1);
 }
 
+TEST_F(PointerTest, ButtonThatReplacesTheSceneAtOnceLeavesRoutingToTheNewCanvas) {
+    int clicks = 0;
+    engine.scenes().Register(3, "Chill", [&](Engine& e) {
+        Object* fresh = e.Create("freshCanvas");
+        fresh->Add<Canvas>();
+        Object* o = e.Create("freshButton", fresh);
+        o->Add<Button>()->onClick = [&] { ++clicks; };
+    });
+    Make<Button>("leave")->onClick = [&] { engine.LoadSceneNow(3); };
+    Tap(centre);  // frees the canvas that is routing the tap
+    EXPECT_EQ(engine.FindEvenHidden("canvas"), nullptr);
+    Tap(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace gb::test

@@ -35,6 +35,11 @@ bool LocalPoint(const UIElement& e, Vec2 pixel, Vec2* local) {
     return true;
 }
 
+// Handlers show panels and create objects; wake them before the frame goes on.
+void AwakenAfter(Engine& engine) {
+    engine.Awaken();
+}
+
 }  // namespace
 
 float Canvas::ScaleFor(Vec2 screen) const {
@@ -148,8 +153,9 @@ Button* Canvas::FindButtonByCall(const std::string& calls) const {
 }
 
 bool Canvas::PointerDown(int64_t id, Vec2 pixel) {
+    Engine& eng = engine();  // a handler may free this canvas (a scene built at once)
     std::erase_if(pressed_, [&](auto& p) { return p.first == id; });
-    std::vector<Canvas*> canvases = ShownCanvases(engine());
+    std::vector<Canvas*> canvases = ShownCanvases(eng);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         UIElement* hit = (*it)->HitTest(pixel);
         if (!hit) continue;
@@ -160,7 +166,7 @@ bool Canvas::PointerDown(int64_t id, Vec2 pixel) {
             pressed_.emplace_back(id, Ref<UIElement>(e));
             Vec2 local;
             if (LocalPoint(*e, pixel, &local)) e->UIPress(local);
-            Deliver();
+            AwakenAfter(eng);
             break;
         }
         return true;
@@ -169,6 +175,7 @@ bool Canvas::PointerDown(int64_t id, Vec2 pixel) {
 }
 
 void Canvas::PointerMove(int64_t id, Vec2 pixel) {
+    Engine& eng = engine();  // a handler may free this canvas (a scene built at once)
     auto it =
         std::find_if(pressed_.begin(), pressed_.end(), [&](auto& p) { return p.first == id; });
     if (it == pressed_.end()) return;
@@ -176,10 +183,11 @@ void Canvas::PointerMove(int64_t id, Vec2 pixel) {
     Vec2 local;
     if (!target || !target->IsActiveAndEnabled() || !LocalPoint(*target, pixel, &local)) return;
     target->UIDrag(local);
-    Deliver();
+    AwakenAfter(eng);
 }
 
 void Canvas::PointerUp(int64_t id, Vec2 pixel) {
+    Engine& eng = engine();  // a handler may free this canvas (a scene built at once)
     auto it =
         std::find_if(pressed_.begin(), pressed_.end(), [&](auto& p) { return p.first == id; });
     if (it == pressed_.end()) return;
@@ -191,12 +199,7 @@ void Canvas::PointerUp(int64_t id, Vec2 pixel) {
     bool inside = located && target->IsActiveAndEnabled() &&
                   target->HitRect(target->Frame().rect).Contains(local);
     target->UIRelease(local, inside);
-    Deliver();
-}
-
-void Canvas::Deliver() {
-    // Handlers show panels and create objects; wake them before the frame goes on.
-    engine().Awaken();
+    AwakenAfter(eng);
 }
 
 void Canvas::TakeRouting() {

@@ -87,7 +87,6 @@ private:
               std::vector<Placed>& out) const;
     Transform2D LocalToPixel(const UIFrame& f, Vec2 screen) const;
     void TakeRouting();
-    void Deliver();
 
     std::vector<std::pair<int64_t, Ref<UIElement>>> pressed_;  // pointer id -> handling element
     bool routing_ = false;
