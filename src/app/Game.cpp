@@ -66,10 +66,9 @@ bool Game::Start(const std::string& dataDir, std::string* error) {
     std::string settingsError;
     if (!SettingsStore::Game().Open(DataFolder::Game(), &settingsError))
         std::fprintf(stderr, "gyrebound: %s\n", settingsError.c_str());
-    if (!options_.lang.empty()) {
-        if (auto bad = Localization::Instance().SetLanguage(options_.lang, Platform().localeDir))
-            std::fprintf(stderr, "gyrebound: %s; using English\n", bad->Describe().c_str());
-    }
+    const std::string lang = options_.lang.empty() ? Localization::kEnglish : options_.lang;
+    if (auto bad = Localization::Instance().SetLanguage(lang, Platform().localeDir))
+        std::fprintf(stderr, "gyrebound: %s; using English\n", bad->Describe().c_str());
     engine_.LoadSceneNow(0);
     return true;
 }

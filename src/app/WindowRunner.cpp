@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@
 #include "platform/render/WindowRenderer.h"
 
 namespace gb {
+
+std::chrono::steady_clock::time_point ProcessStart() {
+    static const auto start = std::chrono::steady_clock::now();
+    return start;
+}
 
 namespace {
 
@@ -78,6 +85,7 @@ int RunWindow(const Options& o) {
             std::fprintf(stderr, "gyrebound: %s\n", error.c_str());
             code = 1;
         }
+        const bool reportStartup = std::getenv("GYREBOUND_STARTUP_REPORT") != nullptr;
         SdlInput input;
         std::vector<InputEvent> events;
         Uint64 last = SDL_GetPerformanceCounter();
@@ -106,6 +114,15 @@ int RunWindow(const Options& o) {
             if (hidden) continue;
             game.Render(renderer->Painter());
             renderer->Painter().Present();
+            if (reportStartup && game.engine().activeScene() == 2) {
+                // Start-up measurement for scripts/bench: process start to the first title frame.
+                double ms = std::chrono::duration<double, std::milli>(
+                                std::chrono::steady_clock::now() - ProcessStart())
+                                .count();
+                std::printf("startup: %.1f ms to the first title frame (%s renderer)\n", ms,
+                            renderer->Name().c_str());
+                break;
+            }
             if (!renderer->Vsync()) {
                 int fps = game.engine().targetFrameRate > 0 ? game.engine().targetFrameRate : 60;
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;

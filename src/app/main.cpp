@@ -9,6 +9,7 @@
 #include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
+    gb::ProcessStart();
     std::vector<std::string> args(argv + 1, argv + argc);
     gb::ParseResult parsed = gb::ParseCommandLine(args);
     if (!parsed.options) {
