@@ -9,7 +9,11 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Engine.h"
+#include "platform/storage/DataFolder.h"
+#include "state/DataManager.h"
 #include "state/SaveCodec.h"
+#include "state/TimerDataManager.h"
 
 namespace {
 
@@ -69,6 +73,52 @@ void DecodeTimers(benchmark::State& state) {
     }
 }
 BENCHMARK(DecodeTimers);
+
+// Save() and Load() of the record holders with their files, as the game runs them.
+struct HolderBench {
+    Engine engine{1};
+    std::string dir;
+    HolderBench() {
+        char tmpl[] = "/tmp/gb-save-bench-XXXXXX";
+        dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+        std::string error;
+        DataFolder::Game().Open(dir, &error);
+        engine.scenes().Register(0, "Boot", [](Engine& e) { e.Create("DataManager")->Add<DataManager>(); });
+        engine.scenes().Register(1, "Setup Scene", [](Engine& e) { e.Create("TimerDataManager")->Add<TimerDataManager>(); });
+        engine.LoadSceneNow(0);
+        engine.LoadSceneNow(1);
+        DataManager::data->CopyFrom(BusyPlayer());
+    }
+    ~HolderBench() { std::system(("rm -rf " + dir).c_str()); }
+};
+
+void SavePlayerFile(benchmark::State& state) {
+    HolderBench h;
+    for (auto _ : state) DataManager::data->Save();
+}
+BENCHMARK(SavePlayerFile)->Unit(benchmark::kMicrosecond);
+
+void LoadPlayerFile(benchmark::State& state) {
+    HolderBench h;
+    DataManager::data->Save();
+    for (auto _ : state) {
+        DataManager::data->ApplyFirstRunValues();
+        DataManager::data->Load();
+    }
+}
+BENCHMARK(LoadPlayerFile)->Unit(benchmark::kMicrosecond);
+
+void SaveTimerFile(benchmark::State& state) {
+    HolderBench h;
+    for (auto _ : state) TimerDataManager::instance->SaveTimers();
+}
+BENCHMARK(SaveTimerFile)->Unit(benchmark::kMicrosecond);
+
+void LoadTimerFile(benchmark::State& state) {
+    HolderBench h;
+    for (auto _ : state) TimerDataManager::instance->LoadTimers();  // reads, then saves again
+}
+BENCHMARK(LoadTimerFile)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's real time per iteration, in nanoseconds, for the comparison.
 class KeepingReporter : public benchmark::ConsoleReporter {

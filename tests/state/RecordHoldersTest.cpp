@@ -99,6 +99,23 @@ TEST_F(RecordHoldersTest, FirstStartHasFirstRunValuesAndWritesTheTimerFile) {
     EXPECT_EQ(c.dailyTimerString, "Full");
 }
 
+TEST_F(RecordHoldersTest, BothRecordsAreSavedWhenFocusIsLostAndOnQuit) {
+    Boot();
+    Frames(1);
+    DataManager::data->coins = 61;
+    TimerDataManager::instance->lives = 1;
+    engine_->QueueInput({InputEvent::Type::Focus, 0, {}, Key::Escape, false});
+    Frames(1);
+    ASSERT_TRUE(fs::exists(PathOf(DataManager::kFileName)));
+    DataManager::data->coins = 62;
+    engine_->QueueInput({InputEvent::Type::Quit});
+    Frames(1);
+    EXPECT_TRUE(engine_->quitRequested());
+    Boot();
+    EXPECT_EQ(DataManager::data->coins, 62);
+    EXPECT_EQ(TimerDataManager::instance->lives, 1);
+}
+
 TEST_F(RecordHoldersTest, LoadRebuildsDerivedFieldsAndForcesTheFixedFlags) {
     PlayerData saved = PlayerData::FirstRun();
     for (int l = 0; l < 20; ++l) saved.ArcCompletionRank[0][l] = 3;
