@@ -90,6 +90,8 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
             MakeSlider(e, speed, "zenSlider", kCentre, {0, -40}, {720, 120}, 0, 4, [ui](float v) {
                 if (ui) ui->getZenSpeed(v);
             });
+        // Positions between the five names are kept as they are (2.7 is stored as 2.7).
+        refs.uiManager->zenSlider->wholeNumbers = false;
     }
     MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -440}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanelMM()), "Main Menu");

@@ -1,0 +1,162 @@
+#pragma once
+// A headless game brought through boot and set-up into a play scene, with scripted taps on the
+// interface: a tap finds the shown button bound to a call and presses its centre, so panels
+// over it still block it. Chill and Challenge are stand-in scenes made of the play HUD and a
+// round manager.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "arcade/ArcadeSpecificMenuItems.h"
+#include "arcade/LevelData.h"
+#include "arcade/LevelManager.h"
+#include "boot/SceneIndex.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "play/GM.h"
+#include "scenes/LevelHud.h"
+#include "scenes/templates/Templates.h"
+#include "state/DataManager.h"
+#include "state/TimerDataManager.h"
+#include "ui/OpenRandomWindows.h"
+#include "ui/UIManager.h"
+
+namespace gb::test {
+
+class HudFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60;
+
+    void TearDown() override {
+        if (game_) game_->engine().SetFixedStepper(nullptr);
+        physics_.reset();
+        game_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    /// Boots to the title screen; `prepare` may then change the records before `scene` opens.
+    template <class Prepare>
+    void Enter(int scene, Prepare prepare) {
+        Boot();
+        prepare(*DataManager::data, *TimerDataManager::instance);
+        Load(scene);
+    }
+    void Enter(int scene) {
+        Enter(scene, [](DataManager&, TimerDataManager&) {});
+    }
+
+    void Boot() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("gb_hud_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Options o;
+        o.mode = RunMode::Sim;
+        o.seed = 11;
+        game_ = std::make_unique<Game>(o, std::make_unique<NullAudio>(), true);
+        physics_ = std::make_unique<PhysicsSystem>(game_->engine());
+        game_->engine().SetFixedStepper(physics_.get());
+        game_->SetScreenSize(1080, 1920);
+        std::string error;
+        ASSERT_TRUE(game_->Start(dir_.string(), &error)) << error;
+        for (int i = 0; i < 30 && e().activeScene() != scene::kTitle; ++i) Step();
+        ASSERT_EQ(e().activeScene(), scene::kTitle);
+        RegisterStandIns();
+    }
+
+    /// Opens `scene` now and runs its first frame.
+    void Load(int scene) {
+        e().LoadSceneNow(scene);
+        Step();
+        ASSERT_TRUE(UIManager::instance) << "scene " << scene << " has no interface";
+    }
+
+    /// Stand-ins for the scenes other issues build: Chill, Challenge, and an empty arcade
+    /// choice screen to arrive at.
+    void RegisterStandIns() {
+        for (int index : {scene::kChill, scene::kChallenge})
+            if (!e().scenes().Find(index))
+                e().scenes().Register(index, "Play " + std::to_string(index), [index](Engine& en) {
+                    LevelHudRefs hud;
+                    BuildPlayHud(en, index, hud);
+                    Object* round = en.Create("GM");
+                    round->localPosition = {484.5f, 267.5f, 0};
+                    GM* gm = round->Add<GM>();
+                    gm->paddle = PaddleAssemblyTemplate();
+                    gm->ball = BallTemplate(BallTuning{});
+                    gm->normalPaddleEx = NormalPaddlePiecesTemplate();
+                    gm->paddleExtentions = WidePaddlePiecesTemplate();
+                    WireRoundManager(*gm, hud);
+                });
+        if (!e().scenes().Find(scene::kArcadeChoice))
+            e().scenes().Register(scene::kArcadeChoice, "Choice", [](Engine&) {});
+    }
+
+    Engine& e() { return game_->engine(); }
+    GM& gm() { return *GM::instance; }
+    UIManager& ui() { return *UIManager::instance; }
+    ArcadeSpecificMenuItems& menus() { return *ArcadeSpecificMenuItems::instance; }
+    OpenRandomWindows& windows() { return *OpenRandomWindows::instance; }
+    DataManager& data() { return *DataManager::data; }
+    TimerDataManager& timers() { return *TimerDataManager::instance; }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) game_->Frame(kFrame);
+    }
+    void Seconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+
+    /// Taps the centre of the shown button bound to `calls` and runs the frame; false if no
+    /// such button is shown.
+    bool Tap(const std::string& calls) {
+        auto centre = FindButtonCentre(e(), calls);
+        if (!centre) return false;
+        InputEvent ev;
+        ev.type = InputEvent::Type::PointerDown;
+        ev.pixel = *centre;
+        game_->QueueInput(ev);
+        ev.type = InputEvent::Type::PointerUp;
+        game_->QueueInput(ev);
+        Step();
+        return true;
+    }
+    bool CanTap(const std::string& calls) { return FindButtonCentre(e(), calls).has_value(); }
+
+    void Key(Key k) {
+        InputEvent ev;
+        ev.type = InputEvent::Type::KeyDown;
+        ev.key = k;
+        game_->QueueInput(ev);
+        Step();
+    }
+    void Focus(bool focused) {
+        InputEvent ev;
+        ev.type = InputEvent::Type::Focus;
+        ev.focused = focused;
+        game_->QueueInput(ev);
+        Step();
+    }
+
+    /// Closes the level's instruction panel if it is showing.
+    void DismissInstructions() { Tap("UIManager.InstPanelDeactive()"); }
+    /// Dismisses instructions and begins the round.
+    void Begin() {
+        DismissInstructions();
+        ASSERT_TRUE(Tap("UIManager.SwitchPaused()"));
+        Step();
+    }
+
+    static bool Shown(const Ref<Object>& o) { return o && o->IsShown(); }
+    static std::string Text(const Ref<Label>& l) { return l ? l->text() : std::string("<none>"); }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<PhysicsSystem> physics_;
+};
+
+}  // namespace gb::test
