@@ -1,6 +1,7 @@
 // The boot scene (0) and the set-up scene (1): the long-lived holders are created here.
 
 #include "ads/VideoAdManager.h"
+#include "arcade/LevelData.h"
 #include "audio/GameSounds.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
@@ -54,6 +55,7 @@ void BuildSetupScene(Engine& e) {
     AddSoundManager(e);
     AddMusicManager(e);
     e.Create("VideoAdManager")->Add<VideoAdManager>()->testMode = GB_AD_TEST_MODE;
+    e.Create("LevelData")->Add<LevelData>();
     e.Create("InitialStart")->Add<InitialStart>();
 }
 

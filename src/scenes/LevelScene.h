@@ -1,0 +1,18 @@
+#pragma once
+// The builder of the 200 arcade level scenes (build indices 7..206).
+
+#include "arcade/Level.h"
+#include "arcade/LevelFile.h"
+#include "platform/core/Engine.h"
+
+namespace gb {
+
+/// Builds the level of `buildIndex`: camera framing, arena, rings from the level's file, the
+/// interface, and the round manager with its templates.
+void BuildLevelScene(Engine& e, int buildIndex);
+
+/// The layout used when a level has no readable file: the catalogue's ring count on circles
+/// about the centre, single hits, no groups.
+LevelFile GeneratedLayout(const Level& entry, const BallTuning& tuning);
+
+}  // namespace gb

@@ -1,0 +1,119 @@
+// The paddle assembly: two paddles opposite each other about the pivot, the grips that turn
+// them, and the width pieces the power-ups swap.
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Core.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/EdgeCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ShapeSprite.h"
+#include "play/MovePaddles.h"
+#include "play/MovePaddles2.h"
+#include "play/RotatePaddles.h"
+#include "rings/Score.h"
+#include "rings/ScoreArcade.h"
+#include "scenes/templates/Templates.h"
+
+namespace gb {
+
+namespace {
+
+constexpr Color kPaddleColor = Color::Rgb(0xff4fd8);
+constexpr Color kPaddleCore = Color::Rgb(0xffd6f6);
+
+// One piece of both paddles: the arcs from `fromDeg` to `toDeg` either side of each paddle's
+// middle (and mirrored), solid along the inner face with round ends.
+void AddPaddleArcs(Engine& e, Object* parent, const char* name, float fromDeg, float toDeg) {
+    for (int side = 0; side < 2; ++side) {
+        const float middle = side == 0 ? 90.0f : 270.0f;
+        for (int half = 0; half < 2; ++half) {
+            const float sign = half == 0 ? 1.0f : -1.0f;
+            const float a0 = middle + sign * fromDeg, a1 = middle + sign * toDeg;
+            Object* piece = e.Create(std::string(name) + (side == 0 ? "Top" : "Bottom"), parent);
+            piece->tag = "Paddle";
+            std::vector<Vec2> face;
+            constexpr int kSteps = 4;
+            for (int i = 0; i <= kSteps; ++i) {
+                const float a = (a0 + (a1 - a0) * static_cast<float>(i) / kSteps) * kDegToRad;
+                face.push_back(Vec2{std::cos(a), std::sin(a)} * arena::kPaddleInner);
+            }
+            auto* edge = piece->Add<EdgeCollider>();
+            edge->twoSided = true;
+            edge->restitution = 1;
+            edge->SetPoints(std::move(face));
+            auto* cap = piece->Add<CircleCollider>();
+            cap->radius = arena::kPaddleThickness / 2;
+            cap->restitution = 1;
+            const float end = a1 * kDegToRad;
+            cap->offset = Vec2{std::cos(end), std::sin(end)} * arena::kPaddleRadius;
+            piece->Add<Score>();
+            piece->Add<ScoreArcade>();
+
+            auto* look = piece->Add<ShapeSprite>();
+            look->blend = BlendMode::Additive;
+            const float lo = std::fmin(a0, a1), hi = std::fmax(a0, a1);
+            look->Add(VectorShape::Arc(arena::kPaddleRadius, arena::kPaddleThickness, lo, hi,
+                                       kPaddleColor)
+                          .WithGlow(8, 0.5f));
+            look->Add(VectorShape::Arc(arena::kPaddleRadius, 2.5f, lo, hi, kPaddleCore));
+        }
+    }
+}
+
+Object* BuildPieces(Engine& e, const char* name, float fromDeg, float toDeg) {
+    Object* root = e.Create(name);
+    AddPaddleArcs(e, root, name, fromDeg, toDeg);
+    return root;
+}
+
+}  // namespace
+
+Template PaddleAssemblyTemplate() {
+    return {"PaddleAssembly", [](Engine& e) {
+                Object* a = e.Create("PaddleAssembly");
+                auto* body = a->Add<Rigidbody>();
+                body->type = BodyType::Kinematic;
+                auto* turn = a->Add<RotatePaddles>();
+
+                // First child: the top grip, the assembly's local upper half (shown only where
+                // the level has one). Nearer than the bottom grip so it wins in its half.
+                Object* top = e.Create("TopGrip", a);
+                auto* topArea = top->Add<TouchArea>();
+                topArea->offset = {0, 2000};
+                topArea->size = {8000, 4000};
+                top->Add<MovePaddles2>();
+                Object* marker = e.Create("fingerPoint2", top);
+                marker->localPosition = {0, 300, 0};
+                turn->fingerPoint2 = marker;
+
+                // The bottom grip takes a finger anywhere on the screen.
+                Object* bottom = e.Create("BottomGrip", a);
+                bottom->localPosition.z = 1;
+                auto* bottomArea = bottom->Add<TouchArea>();
+                bottomArea->shape = TouchArea::Shape::Circle;
+                bottomArea->radius = 8000;
+                bottom->Add<MovePaddles>();
+
+                Object* finger = e.Create("FingerPoint", a);
+                finger->localPosition = {0, -330, 0};
+
+                AddPaddleArcs(e, a, "Paddle", 0, arena::kPaddleCore);
+                return a;
+            }};
+}
+
+Template NormalPaddlePiecesTemplate() {
+    return {"NormalPaddleEx", [](Engine& e) {
+                return BuildPieces(e, "NormalPaddleEx", arena::kPaddleCore, arena::kPaddleNormal);
+            }};
+}
+
+Template WidePaddlePiecesTemplate() {
+    return {"PaddleExtentions", [](Engine& e) {
+                return BuildPieces(e, "PaddleExtentions", arena::kPaddleNormal, arena::kPaddleWide);
+            }};
+}
+
+}  // namespace gb
