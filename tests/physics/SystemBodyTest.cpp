@@ -68,6 +68,29 @@ TEST_F(SceneTest, KinematicPaddleAssemblyTurnedByCodePushesTheBall) {
                                          {"paddle", "contact", "ball", "Ball"}}));
 }
 
+TEST_F(SceneTest, CollidersReparentedUnderABodyBecomeItsShapes) {
+    // Built apart (a static body of their own), then moved under the turning assembly.
+    Object* pieces = engine.Create("pieces");
+    Object* piece = engine.Create("piece", pieces);
+    piece->localPosition = {0, -100, 0};
+    piece->Add<CircleCollider>()->radius = 10;
+    Frames(1);
+    EXPECT_EQ(physics.world().BodyCount(), 1);
+
+    Object* assembly = engine.Create("assembly");
+    assembly->localPosition = {kCentre, 0};
+    assembly->Add<Rigidbody>()->type = BodyType::Kinematic;
+    pieces->SetParent(assembly);
+    pieces->localPosition = {};
+    Frames(1);
+    EXPECT_EQ(physics.world().BodyCount(), 1);  // the static body went with its last shape
+    EXPECT_EQ(physics.world().BodyOf(piece->Get<CircleCollider>()->shape()),
+              assembly->Get<Rigidbody>()->body());
+    assembly->localRotation = 90;
+    Frames(1);
+    EXPECT_TRUE(SolidAt(physics, kCentre + Vec2{100, 0}, piece));
+}
+
 TEST_F(SceneTest, ScaleMultipliesColliderSizes) {
     Object* parent = engine.Create("parent");
     parent->localPosition = {kCentre, 0};

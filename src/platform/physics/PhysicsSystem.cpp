@@ -66,6 +66,12 @@ ColliderFrame Compose(const ColliderFrame& outer, const ColliderFrame& inner) {
             outer.b * inner.tx + outer.d * inner.ty + outer.ty};
 }
 
+// Object::Position without the depth, which costs a second walk up the parents.
+Vec2 WorldXY(const Object& o) {
+    Vec2 local = o.localPosition.xy();
+    return o.parent() ? o.parent()->TransformPoint(local) : local;
+}
+
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
@@ -139,7 +145,7 @@ PhysicsSystem::BodyEntry* PhysicsSystem::EntryFor(Object* object) {
     }
     auto e = std::make_unique<BodyEntry>(BodyEntry{object, object->LifeOf(), object->id()});
     e->rb = object->Get<Rigidbody>();
-    e->pose = object->Position().xy();
+    e->pose = WorldXY(*object);
     e->angle = object->Rotation();
     e->active = object->IsShown();
     BodyDef def;
@@ -180,13 +186,16 @@ void PhysicsSystem::FixedStep(float dt) {
 }
 
 void PhysicsSystem::Sync() {
-    SweepRemoved();
-    // Shapes first: they may bring new static bodies, whose pose the body pass then checks.
+    SweepShapes();
+    SweepBodies();
+    // Shapes first: they may bring new static bodies, whose pose the body pass then checks,
+    // and leave others without shapes.
     for (size_t i = 0; i < shapes_.size(); ++i) SyncShape(*shapes_[i]);
+    SweepBodies();
     for (auto& e : bodies_) SyncRigidbody(*e);
 }
 
-void PhysicsSystem::SweepRemoved() {
+void PhysicsSystem::SweepShapes() {
     for (auto& s : shapes_) {
         if (!s->life->gone) continue;
         DropShape(*s);
@@ -194,6 +203,9 @@ void PhysicsSystem::SweepRemoved() {
         s->body = nullptr;
     }
     std::erase_if(shapes_, [](auto& s) { return s->life->gone; });
+}
+
+void PhysicsSystem::SweepBodies() {
     bool anyDead = false;
     for (auto& e : bodies_) {
         // A static body lives as long as a collider uses it.
@@ -209,8 +221,10 @@ void PhysicsSystem::SweepRemoved() {
             // Its shape went with the body (a collider reparented away from a removed one).
             shapeById_.erase(s->id.value);
             s->id = {};
+            s->tried = false;
             s->collider->shape_ = {};
             s->body = nullptr;
+            s->chain.clear();
         }
     std::erase_if(bodies_, [](auto& e) { return e->dead; });
 }
@@ -327,7 +341,7 @@ void PhysicsSystem::SyncRigidbody(BodyEntry& e) {
 }
 
 void PhysicsSystem::SyncPose(BodyEntry& e) {
-    Vec2 pose = e.object->Position().xy();
+    Vec2 pose = WorldXY(*e.object);
     float angle = e.object->Rotation();
     bool moved = pose != e.pose || angle != e.angle;
     e.pose = pose;
@@ -348,7 +362,7 @@ void PhysicsSystem::WriteBack() {
         // Only what the step changed: a rotation the game set survives a body that did not turn.
         if (p != e->bodyPose) e->object->SetPosition({p, e->object->Position().z});
         if (a != e->bodyAngle) e->object->SetRotation(a);
-        e->pose = e->object->Position().xy();
+        e->pose = WorldXY(*e->object);
         e->angle = e->object->Rotation();
     }
 }

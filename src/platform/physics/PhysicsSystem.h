@@ -51,7 +51,8 @@ private:
     void Register(Collider* collider);
     void Register(Rigidbody* body);
     BodyEntry* EntryFor(Object* object);
-    void SweepRemoved();
+    void SweepShapes();
+    void SweepBodies();
     void SyncRigidbody(BodyEntry& e);
     void SyncShape(ShapeEntry& s);
     bool ResolveBody(ShapeEntry& s);
