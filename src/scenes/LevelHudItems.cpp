@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "ui/ArcadeUIPos.h"
+#include "ui/OpenRandomWindows.h"
 #include "ui/UIManager.h"
 
 namespace gb::hudparts {
@@ -129,6 +130,7 @@ void BuildItemWindows(Build& b) {
 
     Object* inv = MakeWindow(e, b.canvas, "getItemsPanel", {1000, 1320});
     m->getItemsPanel = inv->parent();
+    b.windows->getItemsPanel = inv->parent();
     Label* title = MakeLabel(e, inv, "inventoryTitleText", kTop, {0, -219}, {700, 110},
                              Theme::kFontHeading, "Choose an Item");
     Object* grid = MakeGroup(e, inv, "inventoryButtons", kCentre, {0, 58}, {960, 760});

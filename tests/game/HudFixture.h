@@ -142,6 +142,13 @@ protected:
         Step();
     }
 
+    /// Ends the round as the last paddle's loss does.
+    void GameOver() {
+        gm().paddlesLeft = 0;
+        gm().CheckGameOver();
+        Step();
+    }
+
     /// Closes the level's instruction panel if it is showing.
     void DismissInstructions() { Tap("UIManager.InstPanelDeactive()"); }
     /// Dismisses instructions and begins the round.
