@@ -165,6 +165,7 @@ PhysicsSystem::BodyEntry* PhysicsSystem::EntryFor(Object* object) {
     if (e->rb) {
         e->rb->system_ = this;
         e->rb->body_ = e->id;
+        ++rigidbodyEpoch_;  // children resolved before this Rigidbody was seen look again
     }
     BodyEntry* raw = e.get();
     bodyByObject_[object->id()] = raw;
@@ -314,11 +315,11 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
 }
 
 void PhysicsSystem::DropShape(ShapeEntry& s) {
+    s.tried = false;
     if (!s.id) return;
     world_.DestroyShape(s.id);
     shapeById_.erase(s.id.value);
     s.id = {};
-    s.tried = false;
     if (!s.life->gone) s.collider->shape_ = {};
 }
 
