@@ -7,8 +7,10 @@
 namespace gb {
 namespace {
 
-// Each layer costs a copy of the shape's triangles, which the software renderer pays for.
-constexpr int kGlowLayers = 2;
+// Each layer costs a copy of the shape's triangles, which the software renderer pays for, so a
+// halo gets one layer per this many pixels of width, within the limits below.
+constexpr float kPixelsPerGlowLayer = 8;
+constexpr int kMaxGlowLayers = 3;
 constexpr float kMinGlowPx = 1;
 
 Color Tint(Color a, Color b) {
@@ -50,7 +52,8 @@ void ShapeSprite::Draw(Painter& painter) {
     if (shapes.empty()) return;
     LocalDrawScope scope(painter, *object());
     // A halo under a pixel wide is not worth its triangles.
-    float minGlow = kMinGlowPx / std::max(painter.GetTransform().Scale(), 1e-6f);
+    float pixelsPerUnit = std::max(painter.GetTransform().Scale(), 1e-6f);
+    float minGlow = kMinGlowPx / pixelsPerUnit;
     bool glows = std::any_of(shapes.begin(), shapes.end(),
                              [&](const VectorShape& s) { return s.glow >= minGlow; });
     if (glows) {
@@ -60,8 +63,12 @@ void ShapeSprite::Draw(Painter& painter) {
         for (const VectorShape& s : shapes) {
             if (!(s.glow >= minGlow)) continue;
             Color c = Tint(s.color, color);
-            c.a *= s.glowAlpha / kGlowLayers;
-            for (int k = kGlowLayers; k >= 1; --k) s.Draw(painter, c, s.glow * k / kGlowLayers);
+            int layers =
+                std::clamp(static_cast<int>(s.glow * pixelsPerUnit / kPixelsPerGlowLayer) + 1, 1,
+                           kMaxGlowLayers);
+            c.a *= s.glowAlpha / static_cast<float>(layers);
+            for (int k = layers; k >= 1; --k)
+                s.Draw(painter, c, s.glow * static_cast<float>(k) / static_cast<float>(layers));
         }
         painter.SetBlend(blend);
     }
