@@ -29,6 +29,7 @@ ParticleSystem* ParticlePresets::TouchHint(Object& spot) {
     p->startSize = 16;
     p->endSize = 130;
     p->ringWidth = 0.09f;
+    p->glow = 0.25f;
     p->startColor = Color::Rgb(0x7fe8ff, 0.75f);
     p->endColor = Color::Rgb(0x3a7dff, 0);
     p->maxParticles = 8;
@@ -43,10 +44,11 @@ ParticleSystem* ParticlePresets::LossBurst(Object& at) {
     p->removeWhenDone = true;
     p->lifetime = 0.9f;
     p->lifetimeVariation = 0.45f;
-    p->speedMin = 60;
-    p->speedMax = 230;
-    p->startSize = 7;
-    p->endSize = 1;
+    p->speedMin = 70;
+    p->speedMax = 300;
+    p->startSize = 8;
+    p->endSize = 1.5f;
+    p->glow = 1.2f;
     p->startColor = Color::Rgb(0xffb040, 1);
     p->endColor = Color::Rgb(0xd01808, 0);
     p->altChance = 0.4f;
@@ -70,6 +72,7 @@ ParticleSystem* ParticlePresets::WinBurst(Object& at) {
     p->emitRadius = 6;
     p->startSize = 8;
     p->endSize = 2;
+    p->glow = 1;
     p->startColor = Color::Rgb(0xffd84a, 1);
     p->endColor = Color::Rgb(0xff8a1a, 0);
     p->altChance = 0.5f;

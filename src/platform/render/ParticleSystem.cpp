@@ -19,6 +19,8 @@ bool Finite(float v) {
     return std::isfinite(v);
 }
 
+constexpr float kHaloAlpha = 0.3f;  // of the particle's own alpha
+
 }  // namespace
 
 void ParticleSystem::Emit(int count) {
@@ -90,10 +92,16 @@ void ParticleSystem::Draw(Painter& painter) {
         c = {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a};
         if (c.a <= 0.002f) continue;
         float radius = Lerp(startSize, endSize, t) / 2;
+        float halo = radius * glow;
         if (ringWidth > 0) {
             float w = std::max(radius * ringWidth, 0.5f);
+            if (halo > 0)
+                painter.Annulus(p.position, std::max(0.0f, radius - w - halo), radius + halo,
+                                c.WithAlpha(c.a * kHaloAlpha));
             painter.Annulus(p.position, std::max(0.0f, radius - w), radius, c);
         } else {
+            if (halo > 0)
+                painter.FillCircle(p.position, radius + halo, c.WithAlpha(c.a * kHaloAlpha));
             painter.FillCircle(p.position, radius, c);
         }
     }

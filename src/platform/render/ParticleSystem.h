@@ -43,6 +43,8 @@ public:
     bool simulateInWorld = true;
     /// Draw each particle as a ring of this fraction of its size (0: a filled dot).
     float ringWidth = 0;
+    /// A faint halo round each particle reaching this many of its radii further out (0: none).
+    float glow = 0;
     int maxParticles = 400;
     /// Removes the object once emission is off and the last particle has died.
     bool removeWhenDone = false;
