@@ -16,6 +16,7 @@
 #include "arcade/LevelManager.h"
 #include "boot/SceneIndex.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/l10n/TextFormat.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -103,6 +104,7 @@ protected:
     UIManager& ui() { return *UIManager::instance; }
     ArcadeSpecificMenuItems& menus() { return *ArcadeSpecificMenuItems::instance; }
     OpenRandomWindows& windows() { return *OpenRandomWindows::instance; }
+    LevelManager* refsLevelManager() { return e().FindBehaviour<LevelManager>(); }
     DataManager& data() { return *DataManager::data; }
     TimerDataManager& timers() { return *TimerDataManager::instance; }
 
@@ -159,6 +161,8 @@ protected:
     }
 
     static bool Shown(const Ref<Object>& o) { return o && o->IsShown(); }
+    /// Switched on, whether or not the window around it is open.
+    static bool Active(const Ref<Object>& o) { return o && o->activeSelf(); }
     static std::string Text(const Ref<Label>& l) { return l ? l->text() : std::string("<none>"); }
 
     std::filesystem::path dir_;
