@@ -4,6 +4,7 @@
 
 #include "RenderTestSupport.h"
 #include "platform/core/Engine.h"
+#include "platform/render/LocalDrawScope.h"
 #include "platform/render/ShapeSprite.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/WorldRenderer.h"
@@ -41,6 +42,20 @@ protected:
     Engine engine;
     Camera camera;
 };
+
+TEST_F(WorldVisualTest, VisualsDrawWhereTheirObjectMapsItsPoints) {
+    Object* parent = Placed({30, -10}, 40, 2);
+    Object* child = engine.Create("child", parent);
+    child->localPosition = {5, 7, 0};
+    child->localRotation = -65;
+    child->localScale = {0.5f, 1.5f};
+    Transform2D m = LocalDrawScope::ToWorld(*child);
+    for (Vec2 p : {Vec2{0, 0}, Vec2{3, -4}, Vec2{-10, 2}}) {
+        Vec2 want = child->TransformPoint(p), got = m.Apply(p);
+        EXPECT_NEAR(got.x, want.x, 1e-4f);
+        EXPECT_NEAR(got.y, want.y, 1e-4f);
+    }
+}
 
 TEST_F(WorldVisualTest, EveryShapeDrawsWithinItsBoundsTurnedAndScaled) {
     struct Case {
