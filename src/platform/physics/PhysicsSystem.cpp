@@ -177,9 +177,10 @@ void PhysicsSystem::FixedStep(float dt) {
     engine_.Awaken();  // components added since the last callback take part in this step
     Sync();
     for (auto& e : bodies_) {
+        e->fresh = false;
+        if (world_.Type(e->id) != BodyType::Dynamic) continue;
         e->bodyPose = world_.Position(e->id);
         e->bodyAngle = world_.Angle(e->id);
-        e->fresh = false;
     }
     world_.Step(dt);
     WriteBack();
