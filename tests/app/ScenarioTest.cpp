@@ -90,9 +90,9 @@ TEST_P(Scenario, ReachesItsExpectedState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Scenario, ::testing::ValuesIn(ScenarioFiles()),
-                         [](const auto& info) {
-                             std::string name = info.param.parent_path().filename().string() + "_" +
-                                                info.param.stem().string();
+                         [](const auto& param) {
+                             std::string name = param.param.parent_path().filename().string() + "_" +
+                                                param.param.stem().string();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
