@@ -15,6 +15,16 @@ void ArcadeGlobalParaManager::OnDisable() {
     Localization::Instance().RemoveProvider(this);
 }
 
+void ArcadeGlobalParaManager::Update() {
+    GM* gm = GM::instance.get();
+    const Level* current = LevelData::instance ? LevelData::instance->currentLevel : nullptr;
+    std::array<int32_t, 4> now{gm ? gm->bricksLeft : 0, gm ? gm->paddlesLeft : 0,
+                               current ? current->areaIndex : 0, current ? current->levelIndex : 0};
+    if (seen_ && *seen_ == now) return;
+    seen_ = now;
+    Localization::Instance().Retranslate();
+}
+
 std::optional<std::string> ArcadeGlobalParaManager::GetParameterValue(
     const std::string& ParamName) {
     GM* gm = GM::instance.get();

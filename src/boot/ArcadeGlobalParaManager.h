@@ -3,6 +3,7 @@
 // and "Level" for the "{[Name]}" placeholders of localised texts. Listed with the text lookup
 // while enabled.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,10 +25,16 @@ public:
     void OnEnable() override;
     /// Leaves the providers.
     void OnDisable() override;
+    /// Re-translates the texts on screen when a value it serves has changed, so that texts
+    /// such as "{[Rings]}" follow the round.
+    void Update() override;
 
     /// The parameter's value as text, or nullopt for a name this provider does not serve (or
     /// whose source is missing).
     std::optional<std::string> GetParameterValue(const std::string& ParamName) override;
+
+private:
+    std::optional<std::array<int32_t, 4>> seen_;  // rings, paddles, area, level last frame
 };
 
 }  // namespace gb

@@ -113,15 +113,17 @@ void BuildGameOver(Build& b) {
     b.refs.gameOver = panel;
     b.windows->GOPanel = panel;
     m->GOPanel = panel;
-    Label* title = MakeLabel(e, frame, "gameOverText", kCentre, {0, 251}, {820, 200},
+    Label* title = MakeLabel(e, frame, "gameOverText", kCentre, {0, 251}, {820, 140},
                              Theme::kFontTitle, "GAME OVER");
     title->color = Theme::kBad;
     b.refs.layout->gameOverText = title->object();
-    MakeLabel(e, frame, "continueOfferText", kCentre, {0, 120}, {820, 70}, Theme::kFontSmall,
+    MakeLabel(e, frame, "ringsLeftText", kCentre, {0, 160}, {820, 60}, Theme::kFontSmall,
+              "Rings left: {[Rings]}");
+    MakeLabel(e, frame, "continueOfferText", kCentre, {0, 100}, {820, 60}, Theme::kFontSmall,
               "Continue with an extra paddle?");
-    MakeBattery(e, frame, "continueCostIcon", kCentre, {-60, 40}, {80, 54});
+    MakeBattery(e, frame, "continueCostIcon", kCentre, {-60, 35}, {80, 54});
     m->continueCostText =
-        MakeLabel(e, frame, "continueCostText", kCentre, {50, 40}, {140, 80}, Theme::kFontBody);
+        MakeLabel(e, frame, "continueCostText", kCentre, {50, 35}, {140, 70}, Theme::kFontBody);
 
     m->retryBatsButton =
         MakeButton(e, frame, "retryBatsButton", kCentre, {0, -26}, {560, 140},

@@ -31,6 +31,19 @@ TEST_F(ArcadeParameters, ValuesComeFromTheRoundAndTheLevel) {
     EXPECT_EQ(Localize("Level {[Area]}-{[Level]}: {[Rings]} left"), "Level 2-1: 4 left");
 }
 
+TEST_F(ArcadeParameters, TextsOnScreenFollowTheRound) {
+    Enter(scene::LevelScene(1, 1));
+    Label* rings = e().FindEvenHidden("ringsLeftText")->Get<Label>();
+    Label* bonus = e().FindEvenHidden("multiplierText")->Get<Label>();
+    EXPECT_EQ(rings->text(), "Rings left: " + std::to_string(gm().bricksLeft));
+    EXPECT_EQ(bonus->text(), "Paddle bonus x2");
+    gm().paddlesLeft = 2;
+    gm().bricksLeft = 1;
+    Step();
+    EXPECT_EQ(rings->text(), "Rings left: 1");
+    EXPECT_EQ(bonus->text(), "Paddle bonus x1.5");
+}
+
 TEST_F(ArcadeParameters, ListedOnceWhileEnabledAndGoneWithItsScene) {
     Enter(scene::LevelScene(1, 1));
     auto* params = e().FindBehaviour<ArcadeGlobalParaManager>();
