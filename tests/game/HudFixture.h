@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "TestTempDir.h"
 #include "app/Game.h"
 #include "arcade/ArcadeSpecificMenuItems.h"
 #include "arcade/LevelData.h"
@@ -27,6 +28,7 @@
 #include "state/TimerDataManager.h"
 #include "ui/OpenRandomWindows.h"
 #include "ui/UIManager.h"
+
 
 namespace gb::test {
 
@@ -53,8 +55,7 @@ protected:
     }
 
     void Boot() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gb_hud_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        dir_ = UniqueTempDir("gb_hud_");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Options o;

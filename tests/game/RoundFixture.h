@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "TestTempDir.h"
 #include "app/Game.h"
 #include "arcade/LevelData.h"
 #include "platform/audio/NullAudio.h"
@@ -15,6 +16,7 @@
 #include "play/BallMove.h"
 #include "play/GM.h"
 #include "ui/UIManager.h"
+
 
 namespace gb::test {
 
@@ -31,8 +33,7 @@ protected:
 
     /// Boots, then enters `scene` on a screen of `w` x `h` pixels, unpaused unless asked.
     void Enter(int scene, int w = 1080, int h = 1920, bool unpause = true) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gb_round_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        dir_ = UniqueTempDir("gb_round_");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Options o;
