@@ -121,14 +121,14 @@ void BuildGameOver(Build& b) {
               "Rings left: {[Rings]}");
     MakeLabel(e, frame, "continueOfferText", kCentre, {0, 100}, {820, 60}, Theme::kFontSmall,
               "Continue with an extra paddle?");
-    MakeBattery(e, frame, "continueCostIcon", kCentre, {-60, 35}, {80, 54});
-    m->continueCostText =
-        MakeLabel(e, frame, "continueCostText", kCentre, {50, 35}, {140, 70}, Theme::kFontBody);
-
-    m->retryBatsButton =
-        MakeButton(e, frame, "retryBatsButton", kCentre, {0, -26}, {560, 140},
-                   GB_HUD_CALL(m, ArcadeSpecificMenuItems, GetPaddles()), "Continue")
-            ->object();
+    Button* buy = MakeButton(e, frame, "retryBatsButton", kCentre, {0, -26}, {560, 140},
+                             GB_HUD_CALL(m, ArcadeSpecificMenuItems, GetPaddles()), "Continue");
+    // The price rides on the button, so it moves and hides with it.
+    CaptionOf(buy)->Place(kCentre, {-70, 0}, {360, 120});
+    MakeBattery(e, buy->object(), "continueCostIcon", kCentre, {140, 0}, {70, 48});
+    m->continueCostText = MakeLabel(e, buy->object(), "continueCostText", kCentre, {220, 0},
+                                    {90, 90}, Theme::kFontBody);
+    m->retryBatsButton = buy->object();
     Button* video = MakeButton(e, frame, "retryVideoButton", kCentre, {0, -190}, {560, 140}, "",
                                nullptr, "Watch a Video");
     video->interactable = false;
@@ -172,13 +172,13 @@ void BuildLevelComplete(Build& b, LevelManager* lm) {
     b.refs.levelComplete = frame->parent();
 
     // Second page first, so the first page covers it until closed.
-    Object* stars2Row = MakeGroup(e, frame, "stars2Row", kCentre, {0, 300}, {600, 200});
+    Object* stars2Row = MakeGroup(e, frame, "stars2Row", kCentre, {0, 380}, {600, 200});
     Object* stars2 = MakeGroup(e, stars2Row, "LCStars2", kCentre, {0, 101}, {600, 200});
     Object* filled2[3];
     BuildStars(e, stars2, "_2", filled2);
     lm->PanelHighScoreText =
-        MakeLabel(e, frame, "PanelHighScoreText", kCentre, {0, 330}, {860, 80}, Theme::kFontBody);
-    Object* earned = MakeGroup(e, frame, "BatteriesEarned", kCentre, {0, 240}, {700, 120});
+        MakeLabel(e, frame, "PanelHighScoreText", kCentre, {0, 360}, {860, 70}, Theme::kFontBody);
+    Object* earned = MakeGroup(e, frame, "BatteriesEarned", kCentre, {0, 230}, {700, 110});
     MakeLabel(e, earned, "batteriesEarnedCaption", kCentre, {-120, 0}, {420, 90}, Theme::kFontSmall,
               "Batteries earned:");
     MakeBattery(e, earned, "batteriesEarnedIcon", kCentre, {140, 0}, {80, 54});
@@ -204,7 +204,8 @@ void BuildLevelComplete(Build& b, LevelManager* lm) {
                                         ->object();
 
     // First page: the score before and after the paddle multiplier, the stars and the best.
-    Panel* page1 = MakePanel(e, frame, "levelCompletePanel1", kCentre, {0, 0}, {960, 1300});
+    Panel* page1 = MakePanel(e, frame, "levelCompletePanel1", kCentre, {0, 0}, {960, 1300},
+                             Theme::kPanel.WithAlpha(1));
     Object* p1 = page1->object();
     m->levelCompletePanel1 = p1;
     Label* lcTitle = MakeLabel(e, p1, "LCTitle", kCentre, {0, 314}, {860, 140}, Theme::kFontTitle,
@@ -220,10 +221,10 @@ void BuildLevelComplete(Build& b, LevelManager* lm) {
               "Final Score");
     b.refs.ArcFinalScore =
         MakeLabel(e, scores, "ArcFinalScore", kCentre, {200, -70}, {400, 100}, Theme::kFontHeading);
-    lm->highScoreLC = MakeLabel(e, scores, "highScoreLC", kCentre, {0, -140}, {600, 60},
+    lm->highScoreLC = MakeLabel(e, scores, "highScoreLC", kCentre, {0, -120}, {600, 60},
                                 Theme::kFontSmall, "New High Score!")
                           ->object();
-    Object* stars1Row = MakeGroup(e, p1, "stars1Row", kCentre, {0, -220}, {600, 200});
+    Object* stars1Row = MakeGroup(e, p1, "stars1Row", kCentre, {0, -250}, {600, 200});
     Object* stars1 = MakeGroup(e, stars1Row, "LCStars1", kCentre, {0, 59}, {600, 200});
     Object* filled1[3];
     BuildStars(e, stars1, "", filled1);
