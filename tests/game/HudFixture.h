@@ -12,6 +12,7 @@
 
 #include "TestTempDir.h"
 #include "app/Game.h"
+#include "platform/core/WallClock.h"
 #include "arcade/ArcadeSpecificMenuItems.h"
 #include "arcade/LevelData.h"
 #include "arcade/LevelManager.h"
@@ -36,12 +37,18 @@ class HudFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
+    // A wall clock that stands still, so timers depend on the test's steps, not on how fast
+    // the machine runs them.
+    void SetUp() override { SetClock(&clock_); }
     void TearDown() override {
+        SetClock(nullptr);
         if (game_) game_->engine().SetFixedStepper(nullptr);
         physics_.reset();
         game_.reset();
         std::filesystem::remove_all(dir_);
     }
+
+    ManualClock clock_{639'032'400'000'000'000};  // a fixed noon
 
     /// Boots to the title screen; `prepare` may then change the records before `scene` opens.
     template <class Prepare>

@@ -9,6 +9,7 @@
 
 #include "TestTempDir.h"
 #include "app/Game.h"
+#include "platform/core/WallClock.h"
 #include "arcade/LevelData.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -24,12 +25,18 @@ class RoundFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
+    // A wall clock that stands still, so timers depend on the test's steps, not on how fast
+    // the machine runs them.
+    void SetUp() override { SetClock(&clock_); }
     void TearDown() override {
+        SetClock(nullptr);
         if (game_) game_->engine().SetFixedStepper(nullptr);
         physics_.reset();
         game_.reset();
         std::filesystem::remove_all(dir_);
     }
+
+    ManualClock clock_{639'032'400'000'000'000};  // a fixed noon
 
     /// Boots, then enters `scene` on a screen of `w` x `h` pixels, unpaused unless asked.
     void Enter(int scene, int w = 1080, int h = 1920, bool unpause = true) {
