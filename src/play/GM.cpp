@@ -8,6 +8,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/TextFormat.h"
 #include "platform/physics/Rigidbody.h"
+#include "play/CMSpecificMenues.h"
 #include "play/SceneRefs.h"
 #include "state/LifeTimerRewards.h"
 #include "state/TimerDataManager.h"
@@ -219,9 +220,9 @@ void GM::CheckGameOver() {
     if (sceneIndex == scene::kChallenge) {
         Show(gameOver, true);
         SetLabelText(cmGOScoreText, ScoreLine("Score:", score));
-        // The Challenge item drop (offered once area 1's finale is finished) and its win
-        // sound belong to the Challenge extras, which hook in here when they exist.
-        const bool itemWon = false;
+        CMSpecificMenues* extras = CMSpecificMenues::instance.get();
+        if (extras && CMSpecificMenues::DropsAvailable()) extras->CMItemDrop();
+        const bool itemWon = extras && extras->itemWon;
         if (DataManager::data && score > DataManager::data->cmScore) {
             SetLabelText(cmGOText, Localize("New High Score!!"));
             DataManager::data->cmScore = score;
