@@ -148,6 +148,9 @@ private:
     void HidePaddleIcons();
     void EndTimedPowerUps();
     void RemoveAssembly();
+    void MultiBall();
+    /// The power-up timers of the frame step (arcade levels only).
+    void UpdatePowerUps();
 };
 
 }  // namespace gb
