@@ -8,5 +8,8 @@ namespace gb {
 void BuildBootScene(Engine& e);
 void BuildSetupScene(Engine& e);
 void BuildTitleScene(Engine& e);
+void BuildChillScene(Engine& e);
+void BuildChallengeScene(Engine& e);
+void BuildArcadeChoiceScene(Engine& e);
 
 }  // namespace gb

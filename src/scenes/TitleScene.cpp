@@ -1,60 +1,220 @@
-// The title screen (scene 2): the game's name and a way into the first level, until the full
-// title menus are built.
+// The title screen (scene 2): the game's name, the way into every mode, the hearts, batteries
+// and item counts, the free-battery buttons, and the windows of the title menus.
 
+#include "arcade/LoadOnClick.h"
 #include "audio/MusicManager.h"
-#include "audio/SoundManager.h"
+#include "boot/SceneIndex.h"
+#include "boot/TitleGlobalParaManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "scenes/Scenes.h"
+#include "scenes/TitleParts.h"
+#include "ui/CloseWindow.h"
+#include "ui/MGScores.h"
+#include "ui/QuitOnClick.h"
+#include "ui/TitleScreenMenus.h"
 
 namespace gb {
 
+using namespace kit;
+using namespace hudparts;
+
+namespace titleparts {
+
+Button* MakeSceneButton(TitleBuild& b, Object* parent, const std::string& name, Vec2 position,
+                        Vec2 size, int index, const std::string& key) {
+    return MakeButton(b.e, parent, name, kCentre, position, size,
+                      "LoadOnClick.LoadScene(" + std::to_string(index) + ")",
+                      On(b.load, [index](LoadOnClick& l) { l.LoadScene(index); }), key);
+}
+
+Button* MakeCloseWindowButton(TitleBuild& b, Object* frame, const std::string& window,
+                              Vec2 position) {
+    return MakeButton(b.e, frame, window + "CloseButton", kCentre, position, {420, 140},
+                      "CloseWindow.Close(" + window + ")",
+                      On(b.closer, [window](CloseWindow& c) { c.Close(window); }), "Close");
+}
+
+}  // namespace titleparts
+
+using namespace titleparts;
+
 namespace {
 
-/// Starts level 1-1 from the title.
-class TitlePlay : public Behaviour {
-public:
-    GB_TYPENAME(TitlePlay)
-    void PlayFirstLevel() {
-        if (SoundManager::instance) SoundManager::instance->ButtonClick();
-        engine().LoadScene(7);
+constexpr Vec2 kTileSize{230, 170};
+
+/// Hearts, the life countdown and the batteries along the top edge.
+void BuildTopBar(TitleBuild& b) {
+    Engine& e = b.e;
+    Panel* bar =
+        MakePanel(e, b.canvas, "titleTopBar", kTop, {0, 0}, {1080, 110}, Theme::kPanel, false);
+    bar->pivot = {0.5f, 1};
+    Object* top = bar->object();
+    Ref<Object>* hearts[3] = {&b.t->inHeart1, &b.t->inHeart2, &b.t->inHeart3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Vec2 at{70.0f + 86 * i, 0};
+        MakeIcon(e, top, "heartEmpty" + n, {0, 0.5f}, at, {76, 76}, Icon::HeartEmpty,
+                 Theme::kTextDim);
+        *hearts[i] = Ref<Object>(
+            MakeIcon(e, top, "inHeart" + n, {0, 0.5f}, at, {76, 76}, Icon::HeartFull, Theme::kBad)
+                ->object());
     }
-};
+    b.t->LifeTimeText = Ref<Label>(
+        MakeLabel(e, top, "LifeTimeText", {0, 0.5f}, {470, 0}, {260, 80}, Theme::kFontSmall));
+    MakeBattery(e, top, "batteryIcon", {1, 0.5f}, {-250, 0}, {90, 60});
+    Label* count =
+        MakeLabel(e, top, "BatteryCountText", {1, 0.5f}, {-110, 0}, {180, 80}, Theme::kFontBody);
+    count->align = TextAlign::Left;
+    b.t->BatteryCountText = Ref<Label>(count);
+}
+
+/// The hearts, items, video and daily-reward tiles, and the item counts under them.
+void BuildResourceRow(TitleBuild& b, Object* root) {
+    Engine& e = b.e;
+    TitleScreenMenus* menus = b.t;
+    Object* row = MakeGroup(e, root, "resourceRow", kCentre, {0, -150}, {1040, 200});
+    auto tile = [&](const std::string& name, float x, int menu, const std::string& key) {
+        Button* button =
+            MakeButton(e, row, name, kCentre, {x, 0}, kTileSize,
+                       "TitleScreenMenus.OpenAreaWindow(" + std::to_string(menu) + ")",
+                       On(menus, [menu](TitleScreenMenus& m) { m.OpenAreaWindow(menu); }));
+        MakeLabel(e, button->object(), name + "Text", kCentre, {0, -50}, {210, 60},
+                  Theme::kFontCaption, key);
+        return button->object();
+    };
+    Object* hearts = tile("heartsButton", -390, 3, "Hearts");
+    MakeIcon(e, hearts, "heartsButtonIcon", kCentre, {0, 25}, {80, 80}, Icon::HeartFull,
+             Theme::kBad);
+    Object* items = tile("itemsButton", -130, 6, "Items");
+    MakeItemPicture(e, items, "itemsButtonIcon", 7, kCentre, {0, 25}, {90, 70});
+    Panel* itemLock = MakePanel(e, items, "ItemLockPanel", kCentre, {0, 0},
+                                {kTileSize.x + 8, kTileSize.y + 8}, Theme::kButtonDisabled);
+    MakeIcon(e, itemLock->object(), "itemLockIcon", kCentre, {0, 0}, {90, 90}, Icon::Lock);
+    menus->ItemLockPanel = Ref<Object>(itemLock->object());
+
+    Object* video = tile("videoButton", 130, 5, "Video");
+    MakeBattery(e, video, "videoButtonIcon", kCentre, {0, 25}, {100, 64}, Theme::kAccent);
+
+    Object* daily = MakeButton(e, row, "dailyBatsButton", kCentre, {390, 0}, kTileSize,
+                               GB_HUD_CALL(menus, TitleScreenMenus, GetDailyReward()))
+                        ->object();
+    MakeBattery(e, daily, "dailyButtonIcon", kCentre, {0, 25}, {100, 64});
+    MakeLabel(e, daily, "dailyBatsButtonText", kCentre, {0, -50}, {210, 60}, Theme::kFontCaption,
+              "Daily Reward");
+    menus->dailyBatsButton = Ref<Object>(daily);
+    Panel* dailyLock =
+        MakePanel(e, row, "VideoLockPanel", kCentre, {390, 0}, kTileSize, Theme::kButtonDisabled);
+    MakeIcon(e, dailyLock->object(), "dailyLockIcon", kCentre, {0, 30}, {70, 70}, Icon::Lock);
+    menus->freeBatLockText =
+        Ref<Label>(MakeLabel(e, dailyLock->object(), "freeBatLockText", kCentre, {0, -45},
+                             {210, 60}, Theme::kFontCaption));
+    menus->VideoLockPanel = Ref<Object>(dailyLock->object());
+    // The video-for-batteries shortcut stays hidden: the video window is the one way in.
+    Object* shortcut = MakeButton(e, row, "videoBatsButton", kCentre, {390, 0}, kTileSize,
+                                  GB_HUD_CALL(menus, TitleScreenMenus, StartRewardedVideoNormal()))
+                           ->object();
+    menus->videoBatsButton = Ref<Object>(shortcut);
+    Hidden(shortcut);
+
+    // Item counts in title item order: Slow Balls, Wide Paddle, Barrier Ring, Multi-Ball,
+    // Magnet Paddle, Paddle Shots.
+    Panel* border =
+        MakePanel(e, root, "inventoryBorder", kCentre, {0, -370}, {1000, 170}, Theme::kPanel);
+    menus->inventoryBorder = Ref<Object>(border->object());
+    Object* counts = MakeGroup(e, root, "inventoryCounts", kCentre, {0, -370}, {1000, 170});
+    const struct {
+        int kind;
+        Ref<Label> TitleScreenMenus::*label;
+        const char* name;
+    } slots[] = {{4, &TitleScreenMenus::slowBallsInvText, "slowBallsInvText"},
+                 {2, &TitleScreenMenus::bigPaddleInvText, "bigPaddleInvText"},
+                 {6, &TitleScreenMenus::blockRingInvText, "blockRingInvText"},
+                 {7, &TitleScreenMenus::extraBallsInvText, "extraBallsInvText"},
+                 {8, &TitleScreenMenus::magnetInvText, "magnetInvText"},
+                 {9, &TitleScreenMenus::paddleShootInvText, "paddleShootInvText"}};
+    for (int i = 0; i < 6; ++i) {
+        const float x = -415.0f + 166 * i;
+        MakeItemPicture(e, counts, std::string(slots[i].name) + "Icon", slots[i].kind, kCentre,
+                        {x, 25}, {80, 70});
+        menus->*slots[i].label = Ref<Label>(
+            MakeLabel(e, counts, slots[i].name, kCentre, {x, -45}, {150, 60}, Theme::kFontSmall));
+    }
+    Panel* lock = MakePanel(e, root, "InventoryLockPanel", kCentre, {0, -370}, {1010, 180},
+                            Theme::kButtonDisabled);
+    MakeIcon(e, lock->object(), "inventoryLockIcon", {0, 0.5f}, {90, 0}, {90, 90}, Icon::Lock);
+    MakeLabel(e, lock->object(), "inventoryLockText", kCentre, {50, 0}, {820, 150},
+              Theme::kFontSmall, "Finish level 1-20 to unlock items.");
+    menus->InventoryLockPanel = Ref<Object>(lock->object());
+}
+
+/// Help, options, credits and the saving exit along the bottom edge.
+void BuildBottomRow(TitleBuild& b) {
+    Engine& e = b.e;
+    Object* row = MakeGroup(e, b.canvas, "bottomRow", kBottom, {0, 150}, {1040, 160});
+    const struct {
+        const char* name;
+        int menu;
+        const char* key;
+    } buttons[] = {{"helpButton", 7, "Help"},
+                   {"optionsButton", 8, "Options"},
+                   {"creditsButton", 20, "Credits"}};
+    for (int i = 0; i < 3; ++i) {
+        const int menu = buttons[i].menu;
+        Button* button = MakeButton(
+            e, row, buttons[i].name, kCentre, {-390.0f + 260 * i, 0}, {240, 130},
+            "TitleScreenMenus.OpenAreaWindow(" + std::to_string(menu) + ")",
+            On(b.t, [menu](TitleScreenMenus& m) { m.OpenAreaWindow(menu); }), buttons[i].key);
+        CaptionOf(button)->fontSize = Theme::kFontSmall;
+    }
+    QuitOnClick* quit = e.Create("QuitOnClick")->Add<QuitOnClick>();
+    Button* exit = MakeButton(e, row, "exitButton", kCentre, {390, 0}, {240, 130},
+                              GB_HUD_CALL(quit, QuitOnClick, QuitGame()), "Exit");
+    CaptionOf(exit)->fontSize = Theme::kFontSmall;
+}
 
 }  // namespace
 
 void BuildTitleScene(Engine& e) {
     e.Create("StartMusic")->Add<StartMusic>();
+    e.Create("TitleGlobalParaManager")->Add<TitleGlobalParaManager>();
 
-    Object* root = e.Create("TitleCanvas");
-    root->Add<Canvas>();
-    auto* play = root->Add<TitlePlay>();
+    TitleBuild b{e};
+    b.t = e.Create("TitleScreenMenus")->Add<TitleScreenMenus>();
+    b.load = e.Create("LoadOnClick")->Add<LoadOnClick>();
+    b.closer = e.Create("CloseWindow")->Add<CloseWindow>();
+    b.canvas = MakeCanvas(e, "TitleCanvas");
 
-    Object* title = e.Create("titleText", root);
-    auto* titleLabel = title->Add<Label>();
-    titleLabel->SetText("Gyrebound");
-    titleLabel->fontSize = Theme::kFontTitle;
-    titleLabel->bold = true;
-    titleLabel->color = Theme::kAccent;
-    titleLabel->Place({0.5f, 0.72f}, {0, 0}, {1000, 200});
+    BuildTopBar(b);
+    Object* root = MakeFill(e, b.canvas, "titleMain");
+    Label* title = MakeLabel(e, root, "titleText", kTop, {0, -330}, {1000, 200}, Theme::kFontTitle,
+                             "", "Gyrebound");
+    title->bold = true;
+    title->color = Theme::kAccent;
+    Label* tagline = MakeLabel(e, root, "taglineText", kTop, {0, -450}, {1000, 100},
+                               Theme::kFontSmall, "Turn the paddles. Break the rings.");
+    tagline->color = Theme::kTextDim;
 
-    Object* tagline = e.Create("taglineText", root);
-    auto* taglineLabel = tagline->Add<Label>();
-    taglineLabel->SetKey("Turn the paddles. Break the rings.");
-    taglineLabel->color = Theme::kTextDim;
-    taglineLabel->Place({0.5f, 0.64f}, {0, 0}, {1000, 120});
+    // "Play" is the arcade: the choice screen, then an area and a level.
+    Button* play =
+        MakeSceneButton(b, root, "playButton", {0, 350}, {640, 170}, scene::kArcadeChoice, "");
+    Label* playText = MakeLabel(e, play->object(), "playText", kCentre, {0, 0}, {600, 150},
+                                Theme::kFontHeading, "Play");
+    playText->bold = true;
+    MakeButton(e, root, "modesButton", kCentre, {0, 160}, {640, 150},
+               GB_HUD_CALL(b.t, TitleScreenMenus, OpenAreaWindow(1)), "Chill & Challenge");
+    auto* scores = e.Create("MGScores", root)->Add<MGScores>();
+    scores->chillScoreText = Ref<Label>(
+        MakeLabel(e, root, "chillScoreText", kCentre, {-250, 45}, {460, 70}, Theme::kFontSmall));
+    scores->challengeScoreText = Ref<Label>(
+        MakeLabel(e, root, "challengeScoreText", kCentre, {250, 45}, {460, 70}, Theme::kFontSmall));
+    BuildResourceRow(b, root);
+    BuildBottomRow(b);
 
-    Object* button = e.Create("playButton", root);
-    auto* b = button->Add<Button>();
-    b->calls = "TitlePlay.PlayFirstLevel()";
-    b->onClick = [play] { play->PlayFirstLevel(); };
-    b->Place({0.5f, 0.4f}, {0, 0}, {560, 170});
-    auto* caption = e.Create("playText", button)->Add<Label>();
-    caption->SetKey("Play");
-    caption->fontSize = Theme::kFontHeading;
-    caption->bold = true;
-    caption->Stretch();
+    BuildInfoWindows(b);
+    BuildShopWindows(b);
+    BuildConsentWindows(b);
 }
 
 }  // namespace gb
