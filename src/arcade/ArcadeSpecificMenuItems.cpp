@@ -10,6 +10,7 @@
 #include "play/GM.h"
 #include "state/DataManager.h"
 #include "state/TimerDataManager.h"
+#include "ui/ExtraPaddle.h"
 #include "ui/HudAccess.h"
 #include "ui/UIManager.h"
 
@@ -120,22 +121,7 @@ void ArcadeSpecificMenuItems::GetPaddles() {
         batCost = d->arcadeLife;
         return;
     }
-    d->coins -= d->arcadeLife;
-    GM* gm = GM::instance.get();
-    if (gm) {
-        SetText(gm->BatteriesText, FormatInt(d->coins));
-        gm->paddlesLeft += 1;
-    }
-    if (auto* t = TimerDataManager::instance.get(); t && t->lives > 2) {
-        t->lives = 3;
-        t->ResetLifeTimer();
-        t->SaveTimers();
-    }
-    if (gm) {
-        gm->SetupPaddle();
-        Show(gm->UIPaddle3);
-    }
-    d->Save();
+    BuyExtraPaddle(*d);
     Hide(GOPanel);
     retryCount += 1;
 }

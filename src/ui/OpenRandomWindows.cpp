@@ -5,6 +5,7 @@
 #include "play/GM.h"
 #include "state/DataManager.h"
 #include "state/TimerDataManager.h"
+#include "ui/ExtraPaddle.h"
 #include "ui/HudAccess.h"
 
 namespace gb {
@@ -44,21 +45,7 @@ void OpenRandomWindows::GetLives() {
         ShowShortfall();
         return;
     }
-    d->coins -= d->arcadeLife;
-    if (gm) {
-        SetText(gm->BatteriesText, FormatInt(d->coins));
-        gm->paddlesLeft += 1;
-    }
-    if (auto* t = TimerDataManager::instance.get(); t && t->lives > 2) {
-        t->lives = 3;
-        t->ResetLifeTimer();
-        t->SaveTimers();
-    }
-    if (gm) {
-        gm->SetupPaddle();
-        Show(gm->UIPaddle3);
-    }
-    d->Save();
+    BuyExtraPaddle(*d);
     Hide(GOPanel);
 }
 
