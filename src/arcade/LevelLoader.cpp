@@ -80,11 +80,60 @@ bool CheckTuning(Reader& r, const BallTuning& t) {
 
 // Ring kinds by the names level files use; older names stay accepted.
 bool KindByName(const std::string& name, RingKind* kind) {
-    if (name == "breakable" || name == "brick") {
+    if (name == "brick") {
         *kind = RingKind::Breakable;
         return true;
     }
+    for (RingKind k : {RingKind::Breakable, RingKind::Light, RingKind::Bad, RingKind::Switch,
+                       RingKind::NoBreak, RingKind::PowerUp, RingKind::Treasure, RingKind::Item})
+        if (name == RingKindName(k)) {
+            *kind = k;
+            return true;
+        }
     return false;
+}
+
+bool ReadNames(Reader& r, const json& obj, const char* key, std::vector<std::string>* out,
+               const std::string& where) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_array()) return r.Fail(where + key + " must be a list of group names");
+    for (const json& n : *it) {
+        if (!n.is_string()) return r.Fail(where + key + " must be a list of group names");
+        out->push_back(n.get<std::string>());
+    }
+    if (out->size() > RingSpec::kMaxSwitchSets)
+        return r.Fail(where + key + " names more than 3 groups");
+    return true;
+}
+
+bool AnyFlag(const RingSpec& ring) {
+    for (bool on : ring.PU)
+        if (on) return true;
+    return false;
+}
+
+// The settings each kind needs to make sense.
+bool CheckKind(Reader& r, const RingSpec& ring, const std::string& where) {
+    switch (ring.kind) {
+        case RingKind::PowerUp:
+            if (ring.powerUpType < 2 || ring.powerUpType > 9)
+                return r.Fail(where + "a power-up ring needs a powerUpType of 2..9");
+            break;
+        case RingKind::Item:
+            if (ring.powerUpType < 1 || ring.powerUpType > 9)
+                return r.Fail(where + "an item ring needs a powerUpType of 1..9");
+            break;
+        case RingKind::Switch:
+            if (ring.onSets.empty() && ring.offSets.empty())
+                return r.Fail(where + "a switch ring needs an \"on\" or \"off\" group");
+            break;
+        default:
+            break;
+    }
+    if (ring.powerUpType == 1 && !AnyFlag(ring))
+        return r.Fail(where + "powerUpType 1 needs at least one of PU2..PU9 set");
+    return true;
 }
 
 bool ReadRing(Reader& r, const json& obj, size_t index, RingSpec* ring) {
@@ -98,7 +147,11 @@ bool ReadRing(Reader& r, const json& obj, size_t index, RingSpec* ring) {
         !r.Int(obj, "strength", &ring->strength, where) ||
         !r.Int(obj, "powerUpType", &ring->powerUpType, where) ||
         !r.Int(obj, "powerUpChance", &ring->powerUpChance, where) ||
-        !r.Int(obj, "scoreUpChance", &ring->scoreUpChance, where))
+        !r.Int(obj, "scoreUpChance", &ring->scoreUpChance, where) ||
+        !r.Int(obj, "spawns", &ring->spawns, where) ||
+        !r.Bool(obj, "startOn", &ring->startOn, where) ||
+        !ReadNames(r, obj, "on", &ring->onSets, where) ||
+        !ReadNames(r, obj, "off", &ring->offSets, where))
         return false;
     for (int k = 2; k <= 9; ++k) {
         const std::string key = "PU" + std::to_string(k);
@@ -112,15 +165,10 @@ bool ReadRing(Reader& r, const json& obj, size_t index, RingSpec* ring) {
     if (ring->strength < 1) return r.Fail(where + "strength must be 1 or more");
     if (ring->powerUpChance < 0 || ring->scoreUpChance < 0)
         return r.Fail(where + "drop chances must not be negative");
-    if (ring->powerUpType == 1) {
-        bool any = false;
-        for (bool on : ring->PU) any = any || on;
-        if (!any) return r.Fail(where + "powerUpType 1 needs at least one of PU2..PU9 set");
-    }
-    return true;
+    return CheckKind(r, *ring, where);
 }
 
-bool ReadGroup(Reader& r, const json& obj, size_t index, RingGroup* group) {
+bool ReadGroup(Reader& r, const json& obj, size_t index, int version, RingGroup* group) {
     const std::string where = "groups[" + std::to_string(index) + "]: ";
     if (!obj.is_object()) return r.Fail(where + "must be an object");
     auto name = obj.find("name");
@@ -128,11 +176,17 @@ bool ReadGroup(Reader& r, const json& obj, size_t index, RingGroup* group) {
         return r.Fail(where + "name must be given");
     group->name = name->get<std::string>();
     if (!r.Point(obj, &group->position, where) || !r.Number(obj, "spin", &group->spin, where) ||
-        !r.Number(obj, "twitch", &group->twitch, where) ||
-        !r.Number(obj, "period", &group->period, where))
+        !r.Number(obj, "twitch", &group->twitch, where))
         return false;
-    if (group->twitch != 0 && group->period <= 0)
-        return r.Fail(where + "period must be above 0 for a twitching group");
+    if (group->twitch < 0) return r.Fail(where + "twitch must not be negative");
+    if (version == 1 && group->twitch != 0) {
+        // Version 1 swung `twitch` degrees over `period` seconds: its fastest turn becomes the
+        // burst speed.
+        float period = 2;
+        if (!r.Number(obj, "period", &period, where)) return false;
+        if (period <= 0) return r.Fail(where + "period must be above 0 for a twitching group");
+        group->twitch = 2 * kPi * group->twitch / period;
+    }
     return true;
 }
 
@@ -160,7 +214,7 @@ bool LevelLoader::LoadTuning(const std::string& path, BallTuning* out, std::stri
     bool ok = !doc.is_discarded() || r.Fail("not valid JSON");
     if (ok && (!doc.is_object() || !doc.contains("version")))
         ok = r.Fail("needs a \"version\" field");
-    if (ok && doc["version"] != LevelFile::kVersion)
+    if (ok && doc["version"] != LevelFile::kTuningVersion)
         ok = r.Fail("version " + doc["version"].dump() + " is not understood");
     ok = ok && ReadTuning(r, doc, &t, "") && CheckTuning(r, t);
     if (!ok) {
@@ -185,11 +239,17 @@ bool LevelLoader::Parse(const std::string& text, const std::string& name, const 
     if (!doc.is_object()) return fail("must be a JSON object");
     if (!r.Int(doc, "version", &f.version, "")) return fail("");
     if (!doc.contains("version")) return fail("needs a \"version\" field");
-    if (f.version != LevelFile::kVersion)
+    if (f.version < 1 || f.version > LevelFile::kVersion)
         return fail("version " + std::to_string(f.version) +
-                    " is not understood (this game reads " + std::to_string(LevelFile::kVersion) +
-                    ")");
-    if (!r.Int(doc, "area", &f.area, "") || !r.Int(doc, "level", &f.level, "")) return fail("");
+                    " is not understood (this game reads 1 to " +
+                    std::to_string(LevelFile::kVersion) + ")");
+    if (!r.Int(doc, "area", &f.area, "") || !r.Int(doc, "level", &f.level, "") ||
+        !r.Int(doc, "levelType", &f.levelType, ""))
+        return fail("");
+    if (auto w = doc.find("why"); w != doc.end()) {
+        if (!w->is_string()) return fail("why must be a sentence");
+        f.why = w->get<std::string>();
+    }
     if (auto b = doc.find("ball"); b != doc.end())
         if (!ReadTuning(r, *b, &f.ball, "ball: ")) return fail("");
     if (!CheckTuning(r, f.ball)) return fail("");
@@ -218,7 +278,7 @@ bool LevelLoader::Parse(const std::string& text, const std::string& name, const 
     if (groups)
         for (size_t i = 0; i < groups->size(); ++i) {
             RingGroup g;
-            if (!ReadGroup(r, (*groups)[i], i, &g)) return fail("");
+            if (!ReadGroup(r, (*groups)[i], i, f.version, &g)) return fail("");
             if (f.FindGroup(g.name))
                 return fail("groups[" + std::to_string(i) + "]: name \"" + g.name +
                             "\" is used twice");
@@ -228,9 +288,12 @@ bool LevelLoader::Parse(const std::string& text, const std::string& name, const 
         for (size_t i = 0; i < rings->size(); ++i) {
             RingSpec ring;
             if (!ReadRing(r, (*rings)[i], i, &ring)) return fail("");
+            const std::string where = "rings[" + std::to_string(i) + "]: ";
             if (!ring.group.empty() && !f.FindGroup(ring.group))
-                return fail("rings[" + std::to_string(i) + "]: no group is named \"" + ring.group +
-                            "\"");
+                return fail(where + "no group is named \"" + ring.group + "\"");
+            for (const auto* sets : {&ring.onSets, &ring.offSets})
+                for (const std::string& set : *sets)
+                    if (!f.FindGroup(set)) return fail(where + "no group is named \"" + set + "\"");
             f.rings.push_back(ring);
         }
     *out = std::move(f);
@@ -248,16 +311,31 @@ bool LevelLoader::Check(const LevelFile& file, const Level& entry, const std::st
         return fail("describes level " + std::to_string(file.area) + "-" +
                     std::to_string(file.level) + ", not " + std::to_string(entry.areaIndex) + "-" +
                     std::to_string(entry.levelIndex));
-    const int breakable = file.Count(RingKind::Breakable);
-    if (breakable != entry.rings)
-        return fail("holds " + std::to_string(breakable) +
-                    " breakable rings; the catalogue counts " + std::to_string(entry.rings));
+    const int counted = file.CountedRings();
+    if (counted != entry.rings)
+        return fail("holds " + std::to_string(counted) +
+                    " rings to clear (breakable, treasure, item); the catalogue counts " +
+                    std::to_string(entry.rings));
+    // Outside a lights level a lit light ring would win at once: there are none there.
+    const int lights = file.Count(RingKind::Light);
+    const int wantLights = entry.LightsGoal() ? entry.lightRings : 0;
+    if (lights != wantLights)
+        return fail("holds " + std::to_string(lights) + " light rings; the catalogue asks for " +
+                    std::to_string(wantLights));
+    // Fewer bad rings than the count to strike could never cost the ball.
+    const int bad = file.Count(RingKind::Bad);
+    if (bad != 0 && bad < entry.badRings)
+        return fail("holds " + std::to_string(bad) + " bad rings; striking them all must reach " +
+                    "the catalogue's " + std::to_string(entry.badRings));
+    if (file.levelType >= 0 && file.levelType != entry.levelType)
+        return fail("is written for level type " + std::to_string(file.levelType) +
+                    "; the catalogue's is " + std::to_string(entry.levelType));
 
     // A ring in a turning group sweeps a circle about the group's pivot: its farthest reach
     // from the arena centre is the pivot's distance plus its own distance from the pivot.
     auto reach = [&](const RingSpec& ring) {
         const RingGroup* g = ring.group.empty() ? nullptr : file.FindGroup(ring.group);
-        if (!g || (g->spin == 0 && g->twitch == 0)) return ring.position.Length() + ring.radius;
+        if (!g || !g->Turns()) return ring.position.Length() + ring.radius;
         return g->position.Length() + Vec2::Distance(ring.position, g->position) + ring.radius;
     };
     for (size_t i = 0; i < file.rings.size(); ++i) {

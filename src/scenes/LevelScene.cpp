@@ -11,6 +11,7 @@
 #include "arcade/LevelLoader.h"
 #include "play/CameraManager.h"
 #include "play/GM.h"
+#include "rings/LifePaddleFlash.h"
 #include "scenes/LevelHud.h"
 #include "scenes/templates/Templates.h"
 #include "state/DataManager.h"
@@ -61,10 +62,20 @@ void BuildRings(Engine& e, const LevelFile& file) {
     std::map<std::string, Object*> pivots;
     for (const RingGroup& g : file.groups)
         pivots[g.name] = BuildRingGroup(e, g, arena::kCentre + g.position);
+    auto group = [&](const std::string& name) -> Object* {
+        auto it = pivots.find(name);
+        return it == pivots.end() ? nullptr : it->second;
+    };
     for (const RingSpec& r : file.rings) {
-        Object* parent = r.group.empty() ? nullptr : pivots[r.group];
-        BuildBreakableRing(e, r, arena::kCentre + r.position, parent);
+        Object* parent = r.group.empty() ? nullptr : group(r.group);
+        BuildRing(e, r, arena::kCentre + r.position, parent, group);
     }
+}
+
+// The lost-paddle marks of the display blink by the round manager's flashtime.
+void AddPaddleFlashes(const LevelHudRefs& hud) {
+    for (Object* mark : {hud.paddleFlash1, hud.paddleFlash2, hud.paddleFlash3})
+        if (mark) mark->Add<LifePaddleFlash>();
 }
 
 }  // namespace
@@ -99,7 +110,15 @@ void BuildLevelScene(Engine& e, int buildIndex) {
     gm->deathParticles = DeathBurstTemplate();
     gm->winParticles = WinBurstTemplate();
     gm->fingerParticles = TouchHintTemplate();
+    gm->shotSpawn = ShotSpawnTemplate();
+    gm->shot = ShotTemplate();
+    const RingKit& kit = RingKit::Default();
+    gm->scoreSpawnItem2 = kit.scoreSpawnItem2;
+    gm->scoreSpawnItem3 = kit.scoreSpawnItem3;
+    gm->scoreSpawnItem4 = kit.scoreSpawnItem4;
+    gm->blockerRing = BuildBarrierRing(e, arena::kCentre);
     WireRoundManager(*gm, hud);
+    AddPaddleFlashes(hud);
 }
 
 }  // namespace gb

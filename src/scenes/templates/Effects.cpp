@@ -1,85 +1,62 @@
 // Flashes, floating texts and particle effects.
 
 #include "platform/core/Core.h"
-#include "platform/l10n/TextFormat.h"
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ShapeSprite.h"
 #include "platform/render/TextMesh.h"
-#include "play/GM.h"
+#include "rings/FlashBehavior.h"
+#include "rings/ScoreTextBehavior.h"
+#include "rings/ScoreTextBehavior2.h"
+#include "rings/ScoreTextBehavior3.h"
 #include "scenes/templates/Templates.h"
 
 namespace gb {
-
-namespace {
-
-// Fades its object's visual out over `duration` seconds of game time, growing it a little, and
-// then removes the object.
-class FadeAway : public Behaviour {
-public:
-    float duration = 0.3f;
-    float rise = 0;  ///< world units per second upward
-    float grow = 0;  ///< scale added per second
-
-    GB_TYPENAME(FadeAway)
-
-    void Start() override {
-        if (auto* v = object()->Get<Visual>()) startAlpha_ = v->color.a;
-    }
-    void Update() override {
-        age_ += Time::deltaTime;
-        Object* o = object();
-        o->localPosition.y += rise * Time::deltaTime;
-        o->localScale = o->localScale + Vec2{grow, grow} * Time::deltaTime;
-        if (auto* v = o->Get<Visual>()) v->color.a = startAlpha_ * (1 - age_ / duration);
-        if (age_ >= duration) o->Remove();
-    }
-
-private:
-    float age_ = 0;
-    float startAlpha_ = 1;
-};
-
-// A floating text with no text of its own shows the points the break it marks paid: the round
-// manager's break value once the ring has raised it.
-class BreakValueText : public Behaviour {
-public:
-    GB_TYPENAME(BreakValueText)
-    void Start() override {
-        auto* t = object()->Get<TextMesh>();
-        if (t && t->text.empty() && GM::instance)
-            t->text = "+" + FormatInt(GM::instance->arcadeScoreUp);
-    }
-};
-
-}  // namespace
 
 Template FlashTemplate(Color color) {
     return {"Flash", [color](Engine& e) {
                 Object* o = e.Create("Flash");
                 auto* s = o->Add<ShapeSprite>();
                 s->blend = BlendMode::Additive;
-                s->color = color;
-                s->Add(VectorShape::Annulus(6, 11, Color{1, 1, 1, 0.9f}).WithGlow(10, 0.6f));
-                auto* f = o->Add<FadeAway>();
-                f->duration = 0.25f;
-                f->grow = 3;
+                s->color = color.WithAlpha(0);  // FlashBehavior raises it from its first frame
+                s->Add(VectorShape::Annulus(7, 13, Color{1, 1, 1, 0.9f}).WithGlow(12, 0.6f));
+                o->Add<FlashBehavior>();
                 return o;
             }};
 }
 
-Template FloatingTextTemplate(const std::string& text, Color color) {
-    return {"ScoreText", [text, color](Engine& e) {
-                Object* o = e.Create("ScoreText");
-                auto* t = o->Add<TextMesh>();
-                t->text = text;
-                t->size = 22;
-                t->bold = true;
-                t->color = color;
-                t->sortingOrder = 10;
-                o->Add<BreakValueText>();
-                auto* f = o->Add<FadeAway>();
-                f->duration = 0.9f;
-                f->rise = 45;
+namespace {
+Object* FloatingText(Engine& e, const char* name, Color color, float size) {
+    Object* o = e.Create(name);
+    auto* t = o->Add<TextMesh>();
+    t->size = size;
+    t->bold = true;
+    t->color = color;
+    return o;
+}
+// At scale 2.5 (a 1000-point break) the text stands about 22 units tall.
+constexpr float kBreakTextSize = 9;
+}  // namespace
+
+Template BreakTextTemplate(Color color) {
+    return {"ScoreText", [color](Engine& e) {
+                Object* o = FloatingText(e, "ScoreText", color, kBreakTextSize);
+                o->Add<ScoreTextBehavior>();
+                return o;
+            }};
+}
+
+Template ClearBonusTextTemplate(Color color) {
+    return {"ScoreText2", [color](Engine& e) {
+                Object* o = FloatingText(e, "ScoreText2", color, kBreakTextSize);
+                o->Add<ScoreTextBehavior2>();
+                return o;
+            }};
+}
+
+Template CatchTextTemplate(int amount, Color color) {
+    return {"ScoreText3", [amount, color](Engine& e) {
+                Object* o = FloatingText(e, "ScoreText3", color, 20);
+                o->Add<ScoreTextBehavior3>()->ScoreUpAmount = amount;
                 return o;
             }};
 }

@@ -1,11 +1,11 @@
-// Breakable rings and the groups they turn in.
-
-#include <cmath>
+// Breakable rings, the groups rings turn in, and the kit of templates every ring shares.
 
 #include "platform/core/Core.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/ShapeSprite.h"
 #include "rings/Bricks.h"
+#include "rings/RingSpin.h"
+#include "rings/RingTwitch.h"
 #include "scenes/templates/Templates.h"
 
 namespace gb {
@@ -15,26 +15,6 @@ namespace {
 // Ring colours by strength: the layers tell strength apart, the colour only helps.
 constexpr Color kOuter[3] = {Color::Rgb(0x3ee8ff), Color::Rgb(0x5a8cff), Color::Rgb(0xb46bff)};
 constexpr Color kLayer = Color::Rgb(0xdff9ff);
-
-// Turns its object: a steady spin, plus a swing back and forth when twitch is set.
-class GroupTurn : public Behaviour {
-public:
-    float spin = 0;
-    float twitch = 0;
-    float period = 2;
-
-    GB_INSPECT(GroupTurn, spin, twitch, period)
-
-    void Update() override {
-        time_ += Time::deltaTime;
-        float angle = spin * time_;
-        if (twitch != 0 && period > 0) angle += twitch * std::sin(2 * kPi * time_ / period);
-        object()->localRotation = angle;
-    }
-
-private:
-    float time_ = 0;
-};
 
 Object* Layer(Engine& e, Object* ring, const char* name, VectorShape shape) {
     Object* o = e.Create(name, ring);
@@ -46,6 +26,20 @@ Object* Layer(Engine& e, Object* ring, const char* name, VectorShape shape) {
 }
 
 }  // namespace
+
+const RingKit& RingKit::Default() {
+    static const RingKit kit = [] {
+        RingKit k;
+        for (int kind = 2; kind <= 9; ++kind) k.powerUp[kind - 2] = PowerUpPickupTemplate(kind);
+        k.scoreSpawnItem2 = ScorePickupTemplate(kScorePickupSmall);
+        k.scoreSpawnItem3 = ScorePickupTemplate(kScorePickupMedium);
+        k.scoreSpawnItem4 = ScorePickupTemplate(kScorePickupLarge);
+        k.breakText = BreakTextTemplate(Color::Rgb(0xfff3a0));
+        k.clearText = ClearBonusTextTemplate(Color::Rgb(0x9dffb0));
+        return k;
+    }();
+    return kit;
+}
 
 Object* BuildBreakableRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
     Object* ring = e.Create("Ring", parent);
@@ -77,19 +71,48 @@ Object* BuildBreakableRing(Engine& e, const RingSpec& spec, Vec2 position, Objec
     bool* flags[8] = {&bricks->PU2, &bricks->PU3, &bricks->PU4, &bricks->PU5,
                       &bricks->PU6, &bricks->PU7, &bricks->PU8, &bricks->PU9};
     for (int i = 0; i < 8; ++i) *flags[i] = spec.PU[i];
+    const RingKit& kit = RingKit::Default();
+    Template* pickups[8] = {&bricks->powerUp2, &bricks->powerUp3, &bricks->powerUp4,
+                            &bricks->powerUp5, &bricks->powerUp6, &bricks->powerUp7,
+                            &bricks->powerUp8, &bricks->powerUp9};
+    for (int i = 0; i < 8; ++i) *pickups[i] = kit.powerUp[i];
+    bricks->scoreSpawnItem2 = kit.scoreSpawnItem2;
+    bricks->scoreSpawnItem3 = kit.scoreSpawnItem3;
+    bricks->scoreSpawnItem4 = kit.scoreSpawnItem4;
     bricks->flash = FlashTemplate(kOuter[tier]);
-    bricks->scoreText = FloatingTextTemplate("", Color::Rgb(0xfff3a0));
-    bricks->scoreText2 = FloatingTextTemplate("3000", Color::Rgb(0x9dffb0));
+    bricks->scoreText = kit.breakText;
+    bricks->scoreText2 = kit.clearText;
     return ring;
+}
+
+Object* BuildRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent,
+                  const std::function<Object*(const std::string&)>& groups) {
+    switch (spec.kind) {
+        case RingKind::Breakable:
+            return BuildBreakableRing(e, spec, position, parent);
+        case RingKind::Light:
+            return BuildLightRing(e, spec, position, parent);
+        case RingKind::Bad:
+            return BuildBadRing(e, spec, position, parent);
+        case RingKind::Switch:
+            return BuildSwitchRing(e, spec, position, parent, groups);
+        case RingKind::NoBreak:
+            return BuildNoBreakRing(e, spec, position, parent);
+        case RingKind::PowerUp:
+            return BuildPowerUpRing(e, spec, position, parent);
+        case RingKind::Treasure:
+            return BuildTreasureRing(e, spec, position, parent);
+        case RingKind::Item:
+            return BuildItemRing(e, spec, position, parent);
+    }
+    return nullptr;
 }
 
 Object* BuildRingGroup(Engine& e, const RingGroup& group, Vec2 position) {
     Object* pivot = e.Create("RingGroup " + group.name);
     pivot->SetPosition(Vec3(position, 0));
-    auto* turn = pivot->Add<GroupTurn>();
-    turn->spin = group.spin;
-    turn->twitch = group.twitch;
-    turn->period = group.period;
+    if (group.spin != 0) pivot->Add<RingSpin>()->rotateRingSpeed = group.spin;
+    if (group.twitch != 0) pivot->Add<RingTwitch>()->maxSpinSpeed = group.twitch;
     return pivot;
 }
 
