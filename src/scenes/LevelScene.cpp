@@ -24,7 +24,9 @@ LevelFile GeneratedLayout(const Level& entry, const BallTuning& tuning) {
     f.area = entry.areaIndex;
     f.level = entry.levelIndex;
     f.ball = tuning;
-    const int count = entry.rings;
+    // A lights level also needs its light rings: they take the first (innermost) places.
+    const int lights = entry.LightsGoal() ? entry.lightRings : 0;
+    const int count = entry.rings + lights;
     // Smaller rings when there are many, so that they all fit inside the ring zone.
     const float radius = std::fmax(9.0f, 24.0f - static_cast<float>(count) * 0.3f);
     const float gap = 2 * radius + 14;  // a ball fits between neighbours
@@ -37,6 +39,7 @@ LevelFile GeneratedLayout(const Level& entry, const BallTuning& tuning) {
             RingSpec r;
             r.position = Vec2{std::sin(a), std::cos(a)} * d;
             r.radius = radius;
+            if (static_cast<int>(f.rings.size()) < lights) r.kind = RingKind::Light;
             f.rings.push_back(r);
         }
         placed += here;
