@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/BotLevelList.h"
 #include "platform/core/WallClock.h"
 
 namespace gb {
@@ -52,7 +53,10 @@ const char* UsageText() {
            "            [--ads normal|offline|fail]\n"
            "  gyrebound sim [--data-dir DIR] [--scene N] [--seed N] [--frames N | --seconds S]\n"
            "            [--screen WxH] [--clock ISO] [--input FILE] [--state-out FILE]\n"
-           "            [--screenshot FILE] [--lang CODE] [--ads normal|offline|fail]\n";
+           "            [--screenshot FILE] [--lang CODE] [--ads normal|offline|fail]\n"
+           "  gyrebound bot [--levels A-L[,A-L..A-L...]|all] [--seeds N] [--seed FIRST]\n"
+           "            [--skill strong|ordinary|both] [--max-seconds S] [--report FILE]\n"
+           "            [--fail-unwinnable] [--jobs N] [--screen WxH]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -61,10 +65,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "sim") {
         o.mode = RunMode::Sim;
         i = 1;
+    } else if (!args.empty() && args[0] == "bot") {
+        o.mode = RunMode::Bot;
+        i = 1;
     } else if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
         return {std::nullopt, "unknown command '" + args[0] + "'"};
     }
     const bool sim = o.mode == RunMode::Sim;
+    const bool bot = o.mode == RunMode::Bot;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string* out) {
@@ -120,7 +128,41 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (sim && a == "--seconds") {
             if (!value(&v)) return missing();
             if (!ParseSeconds(v, &o.seconds)) return bad("expected seconds, e.g. 2 or 0.5");
-        } else if (sim && a == "--screen") {
+        } else if (bot && a == "--levels") {
+            if (!value(&v)) return missing();
+            std::string why;
+            if (!BotLevelList::Parse(v, &o.botLevels, &why)) return bad(why);
+        } else if (bot && a == "--seeds") {
+            if (!value(&v)) return missing();
+            int64_t n;
+            if (!ParseInt64(v, 1, 1000, &n)) return bad("expected a seed count 1..1000");
+            o.botSeeds = static_cast<int>(n);
+        } else if (bot && a == "--skill") {
+            if (!value(&v)) return missing();
+            if (v == "strong")
+                o.botSkill = BotSkillChoice::Strong;
+            else if (v == "ordinary")
+                o.botSkill = BotSkillChoice::Ordinary;
+            else if (v == "both")
+                o.botSkill = BotSkillChoice::Both;
+            else
+                return bad("expected strong, ordinary or both");
+        } else if (bot && a == "--max-seconds") {
+            if (!value(&v)) return missing();
+            if (!ParseSeconds(v, &o.botMaxSeconds) || o.botMaxSeconds < 1 || o.botMaxSeconds > 3600)
+                return bad("expected game seconds per level, 1..3600");
+        } else if (bot && a == "--report") {
+            if (!value(&v)) return missing();
+            if (v.empty()) return bad("expected a file name");
+            o.botReport = v;
+        } else if (bot && a == "--fail-unwinnable") {
+            o.botFailUnwinnable = true;
+        } else if (bot && a == "--jobs") {
+            if (!value(&v)) return missing();
+            int64_t n;
+            if (!ParseInt64(v, 1, 64, &n)) return bad("expected a worker count 1..64");
+            o.botJobs = static_cast<int>(n);
+        } else if ((sim || bot) && a == "--screen") {
             if (!value(&v)) return missing();
             if (!ParseSize(v, &o.screenWidth, &o.screenHeight))
                 return bad("expected WxH, e.g. 1080x1920");

@@ -1,5 +1,6 @@
 #pragma once
-// The command line: `gyrebound` plays in a window, `gyrebound sim` runs headless.
+// The command line: `gyrebound` plays in a window, `gyrebound sim` runs headless, `gyrebound bot`
+// plays arcade levels with the autoplayer.
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +9,10 @@
 
 namespace gb {
 
-enum class RunMode { Play, Sim };
+enum class RunMode { Play, Sim, Bot };
+
+/// Which simulated players the autoplayer runs.
+enum class BotSkillChoice { Strong, Ordinary, Both };
 
 enum class AdsMode { Normal, Offline, Fail };
 
@@ -29,6 +33,14 @@ struct Options {
     int screenWidth = 1080, screenHeight = 1920;
     std::string clock;  // ISO time; empty: 2026-01-01T12:00:00Z
     std::string inputFile, stateOut, screenshot;
+    // Autoplayer (also uses seed as the first seed and the simulator's screen size).
+    std::vector<int> botLevels;  // catalogue indices 0..199; empty: every level
+    int botSeeds = 1;
+    BotSkillChoice botSkill = BotSkillChoice::Both;
+    double botMaxSeconds = 300;  // game seconds of play per level before giving up
+    std::string botReport;       // Markdown report file; empty: none
+    bool botFailUnwinnable = false;
+    int botJobs = 1;  // worker processes
     bool help = false;
 };
 

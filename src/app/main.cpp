@@ -1,9 +1,11 @@
-// gyrebound: plays in a window; `gyrebound sim` runs the game headless.
+// gyrebound: plays in a window; `gyrebound sim` runs the game headless; `gyrebound bot` plays
+// arcade levels with the autoplayer.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/BotRunner.h"
 #include "app/CommandLine.h"
 #include "app/SimRunner.h"
 #include "app/WindowRunner.h"
@@ -21,5 +23,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options->mode == gb::RunMode::Sim) return gb::RunSim(*parsed.options);
+    if (parsed.options->mode == gb::RunMode::Bot) return gb::BotRunner::Run(*parsed.options);
     return gb::RunWindow(*parsed.options);
 }
