@@ -45,6 +45,8 @@ BotCrossing BotPath::Trace(Vec2 position, Vec2 velocity, const std::vector<BotOb
             return out;
         }
         if (hit->ring) ++out.ringHits;
+        if (hit->kind == BotObstacle::Kind::Target) ++out.targetHits;
+        if (hit->kind == BotObstacle::Kind::Bad) ++out.badHits;
         const Vec2 n = (p - (hit->centre - arena::kCentre)).Normalized();
         d = d - n * (2 * Vec2::Dot(d, n));
     }

@@ -10,11 +10,12 @@ namespace gb {
 
 struct BotCrossing {
     bool found = false;
-    Vec2 point;        ///< world units
-    float angle = 0;   ///< degrees about the arena centre (0: to the right, 90: up)
-    float time = 0;    ///< seconds until it gets there at its present speed
-    int ringHits = 0;  ///< rings struck on the way
-    Vec2 direction;    ///< its heading when it gets there
+    Vec2 point;                       ///< world units
+    float angle = 0;                  ///< degrees about the arena centre (0: to the right, 90: up)
+    float time = 0;                   ///< seconds until it gets there at its present speed
+    int ringHits = 0;                 ///< rings struck on the way
+    int targetHits = 0, badHits = 0;  ///< ... of them, targets and bad rings
+    Vec2 direction;                   ///< its heading when it gets there
 };
 
 class BotPath {

@@ -24,11 +24,11 @@ float Wrap(float degrees) {
 }  // namespace
 
 BotSkill BotSkill::Strong() {
-    return {"strong", 0.05f, 1.5f, 900.0f, true};
+    return {"strong", 0.05f, 1.5f, 900.0f, true, 20.0f};
 }
 
 BotSkill BotSkill::Ordinary() {
-    return {"ordinary", 0.22f, 6.0f, 360.0f, false};
+    return {"ordinary", 0.22f, 6.0f, 360.0f, false, 0.0f};
 }
 
 BotPilot::BotPilot(const BotSkill& skill, uint64_t seed)
@@ -80,6 +80,7 @@ void BotPilot::Pointer(InputEvent::Type type, const BotView& view, std::vector<B
 
 std::vector<BotAction> BotPilot::Act(const BotView& view, float dt) {
     clock_ += dt;
+    watch_.Observe(view, dt);
     std::vector<BotAction> out;
     if (!view.inRound || view.gameOver || view.tallied || view.bricksLeft < 1) {
         if (fingerDown_) Pointer(InputEvent::Type::PointerUp, view, out);
@@ -110,6 +111,7 @@ void BotPilot::Play(const BotView& view, std::vector<BotAction>& out) {
         if (fingerDown_) Pointer(InputEvent::Type::PointerUp, view, out);
         intents_.clear();
         launchPlanned_ = false;
+        lettingGo_ = false;
         return;
     }
     const float held = clock_ - fingerSince_;
@@ -129,6 +131,9 @@ void BotPilot::Play(const BotView& view, std::vector<BotAction>& out) {
         target = launchRotation_;
     } else {
         launchPlanned_ = false;
+        if (skill_.relaunchAfterSeconds > 0 && view.paddlesLeft >= 2 &&
+            watch_.sinceTarget() >= skill_.relaunchAfterSeconds)
+            lettingGo_ = true;
         intents_.push_back({clock_, MeetRotation(view)});
         // Act on the newest decision that has waited out the reaction time.
         while (intents_.size() > 1 && intents_[1].at <= clock_ - skill_.reactionSeconds)
@@ -159,13 +164,15 @@ float BotPilot::LaunchRotation(const BotView& view) {
     const float limit = TurnLimit(view);
     const float stepDeg = limit < 180 ? 1.0f : 3.0f;
     std::vector<float> best;
-    int bestHits = -1;
+    int bestHits = std::numeric_limits<int>::min();
     std::vector<float> all;
     for (float r = -limit; r <= limit - (limit < 180 ? 0 : stepDeg) + 1e-3f; r += stepDeg) {
         all.push_back(r);
         const float a = (onAssembly + r) * kDegToRad;
         const Vec2 start = arena::kCentre + Vec2{std::cos(a), std::sin(a)} * radius;
-        const int hits = BotPath::Trace(start, view.aimPoint - start, view.obstacles, 6).ringHits;
+        const BotCrossing c = BotPath::Trace(start, view.aimPoint - start, view.obstacles, 6);
+        // Bad rings cost balls when struck: steer well clear of them.
+        const int hits = c.targetHits - 4 * c.badHits;
         if (hits > bestHits) {
             bestHits = hits;
             best.clear();
@@ -225,6 +232,19 @@ float BotPilot::MeetRotation(const BotView& view) {
     }
     aimCrossing_ = chosenCrossing.angle;
     float travel = 0;
+    if (lettingGo_) {
+        // The reachable turn that keeps both paddles farthest from where the ball comes.
+        float away = fingerRotation_, widest = -1;
+        for (float r = -limit; r <= limit; r += 1) {
+            const float gap = std::fmin(std::fabs(Wrap(r - 90 - chosenCrossing.angle)),
+                                        std::fabs(Wrap(r + 90 - chosenCrossing.angle)));
+            if (gap > widest) {
+                widest = gap;
+                away = r;
+            }
+        }
+        return away;
+    }
     return meet(chosenCrossing.angle + aimError_, &travel);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotTally.h"
 #include "app/BotView.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
@@ -22,6 +23,9 @@ struct BotSkill {
     float aimErrorDegrees = 0;       ///< spread of where on the paddle it meets the ball
     float turnDegreesPerSecond = 0;  ///< fastest swing of the finger round the pivot
     bool plansLaunches = false;      ///< aims the launch at rings (else launches where it stands)
+    /// After this long without a ring struck it lets the ball go, while it has a paddle to spare,
+    /// to launch again at a ring (0: never).
+    float relaunchAfterSeconds = 0;
 
     static BotSkill Strong();
     static BotSkill Ordinary();
@@ -60,6 +64,8 @@ private:
     float Gaussian();
 
     BotSkill skill_;
+    BotTally watch_;          ///< its own impression of the play: how long since a ring was struck
+    bool lettingGo_ = false;  ///< stays away from the ball to launch again
     Random random_;
     float clock_ = 0;  ///< seconds since the pilot started
     float lastMenuTap_ = -1;

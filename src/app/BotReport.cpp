@@ -1,6 +1,7 @@
 #include "app/BotReport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 
@@ -34,14 +35,15 @@ std::string Goal(int levelType) {
 
 std::string StarList(const std::vector<int>& stars) {
     std::string s;
-    for (int n : stars) s += (s.empty() ? "" : " ") + std::to_string(n);
+    for (int n : stars)
+        s += (s.empty() ? "" : " ") + (n < 0 ? std::string("–") : std::to_string(n));
     return s;
 }
 
 }  // namespace
 
 int BotReport::Cell::bestStars() const {
-    return stars.empty() ? 0 : *std::max_element(stars.begin(), stars.end());
+    return stars.empty() ? 0 : std::max(0, *std::max_element(stars.begin(), stars.end()));
 }
 
 BotReport::BotReport(std::vector<BotLevelResult> results) : results_(std::move(results)) {
@@ -72,9 +74,10 @@ BotReport::Cell BotReport::Summarise(int level, const std::string& skill) const 
     for (const BotLevelResult& r : results_) {
         if (r.level != level || r.skill != skill) continue;
         ++c.runs;
-        c.stars.push_back(r.stars);
+        c.stars.push_back(r.outcome == BotOutcome::Won ? r.stars : -1);
         scores.push_back(r.score);
         c.bestScore = std::max(c.bestScore, static_cast<double>(r.score));
+        if (r.outcome == BotOutcome::TimedOut || r.outcome == BotOutcome::Stuck) ++c.timeouts;
         if (r.outcome == BotOutcome::Won) {
             ++c.wins;
             wins.push_back(r.winSeconds);
@@ -96,6 +99,34 @@ std::vector<int> BotReport::LevelsNeverWon(const std::string& skill) const {
     return out;
 }
 
+std::vector<int> BotReport::WonOnFirstSeed(const std::string& markdown) {
+    std::vector<int> out;
+    size_t start = 0;
+    while (start < markdown.size()) {
+        size_t end = markdown.find('\n', start);
+        if (end == std::string::npos) end = markdown.size();
+        const std::string line = markdown.substr(start, end - start);
+        start = end + 1;
+        // | level | goal | star scores | strong: won | strong: stars | ...
+        std::vector<std::string> cells;
+        for (size_t at = 0, bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
+            if (at > 0) cells.push_back(line.substr(at, bar - at));
+        if (line.rfind("| ", 0) != 0 || cells.size() < 5) continue;
+        std::vector<int> level;
+        auto trim = [](std::string t) {
+            t.erase(0, t.find_first_not_of(' '));
+            t.erase(t.find_last_not_of(' ') + 1);
+            return t;
+        };
+        std::string err;
+        if (!BotLevelList::Parse(trim(cells[0]), &level, &err) || level.size() != 1) continue;
+        const std::string stars = trim(cells[4]);
+        if (!stars.empty() && std::isdigit(static_cast<unsigned char>(stars[0])))
+            out.push_back(level[0]);
+    }
+    return out;
+}
+
 std::string BotReport::ConsoleLines() const {
     std::string out;
     for (int level : Levels())
@@ -103,13 +134,13 @@ std::string BotReport::ConsoleLines() const {
             const Cell c = Summarise(level, skill);
             if (c.runs == 0) continue;
             char line[256];
-            std::snprintf(line, sizeof line,
-                          "%-5s %-8s won %d/%d  stars %s  score %.0f (best %.0f)  win %s s  "
-                          "untouched %.1f s  no ring %.1f s\n",
-                          BotLevelList::Name(level).c_str(), skill.c_str(), c.wins, c.runs,
-                          StarList(c.stars).c_str(), c.medianScore, c.bestScore,
-                          Seconds(c.medianWinSeconds).c_str(), c.longestUntouched,
-                          c.longestWithoutRing);
+            std::snprintf(
+                line, sizeof line,
+                "%-5s %-8s won %d/%d (out of time %d)  stars %s  score %.0f (best %.0f)  win %s s  "
+                "untouched %.1f s  no ring %.1f s\n",
+                BotLevelList::Name(level).c_str(), skill.c_str(), c.wins, c.runs, c.timeouts,
+                StarList(c.stars).c_str(), c.medianScore, c.bestScore,
+                Seconds(c.medianWinSeconds).c_str(), c.longestUntouched, c.longestWithoutRing);
             out += line;
         }
     return out;
@@ -156,7 +187,9 @@ std::string BotReport::Markdown() const {
         " with each skill setting. *strong* reacts in 0.05 s, meets the ball within "
         "about 1.5° and aims its launches at rings; *ordinary* reacts in 0.22 s, within about "
         "6°, and launches where it happens to stand half of the time. Scores are final scores "
-        "(after the paddles-left multiplier on a win). *Untouched* is the longest stretch in "
+        "(after the paddles-left multiplier on a win); *stars* lists each seed's stars, – where "
+        "that "
+        "run was not won. *Untouched* is the longest stretch in "
         "which no ball touched a paddle or a ring, *no ring* the longest in which no ball "
         "touched a ring; both in game seconds.\n\n## Summary\n\n";
     for (const std::string& skill : skills) md += SummaryLines(skill);

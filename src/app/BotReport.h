@@ -24,11 +24,13 @@ public:
     std::string Markdown() const;
     /// Levels played with `skill` and never won on any seed.
     std::vector<int> LevelsNeverWon(const std::string& skill) const;
+    /// Levels a committed report shows the strong player winning on its first seed.
+    static std::vector<int> WonOnFirstSeed(const std::string& markdown);
 
     /// Figures of one level with one skill.
     struct Cell {
-        int runs = 0, wins = 0;
-        std::vector<int> stars;  ///< per seed, in seed order
+        int runs = 0, wins = 0, timeouts = 0;  ///< timeouts: neither won nor lost in time
+        std::vector<int> stars;  ///< per seed, in seed order; -1 where that run was not won
         double medianScore = 0, bestScore = 0;
         double medianWinSeconds = -1;  ///< -1: never won
         double longestUntouched = 0, longestWithoutRing = 0;

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "app/BotLevelList.h"
 #include "app/BotReport.h"
@@ -368,11 +370,25 @@ int BotRunner::Run(const Options& o) {
             code = 1;
         }
     }
-    const std::vector<int> unwon = report.LevelsNeverWon("strong");
+    std::vector<int> unwon = report.LevelsNeverWon("strong");
+    if (!o.botBaseline.empty()) {
+        std::ifstream in(o.botBaseline, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "gyrebound bot: cannot read baseline %s\n", o.botBaseline.c_str());
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        // Only what the committed report shows won counts as a level that can no longer be won.
+        const std::vector<int> won = BotReport::WonOnFirstSeed(text.str());
+        std::erase_if(unwon,
+                      [&](int l) { return std::find(won.begin(), won.end(), l) == won.end(); });
+    }
     if (!unwon.empty()) {
         std::string names;
         for (int l : unwon) names += (names.empty() ? "" : ", ") + BotLevelList::Name(l);
-        std::printf("gyrebound bot: never won with the strong setting: %s\n", names.c_str());
+        std::printf("gyrebound bot: never won with the strong setting%s: %s\n",
+                    o.botBaseline.empty() ? "" : " (won in the baseline)", names.c_str());
         if (o.botFailUnwinnable) code = 1;
     }
     return code;

@@ -24,7 +24,7 @@ void BotTally::Observe(const BotView& view, float dt) {
     play_ += dt;
     if (win_ < 0 && view.bricksLeft < 1) win_ = play_;
 
-    bool paddle = false, ring = view.score > lastScore_;
+    bool paddle = false, ring = view.score > lastScore_, target = ring;
     lastScore_ = view.score;
     bool flying = false;
     std::map<uint64_t, Vec2> now;
@@ -50,14 +50,16 @@ void BotTally::Observe(const BotView& view, float dt) {
             }
         }
         if (nearest && nearest->ring) ring = true;
+        if (nearest && nearest->kind == BotObstacle::Kind::Target) target = true;
     }
     headings_ = std::move(now);
     if (!flying || view.bricksLeft < 1) {
-        untouched_ = noRing_ = 0;
+        untouched_ = noRing_ = noTarget_ = 0;
         return;
     }
     untouched_ = paddle || ring ? 0 : untouched_ + dt;
     noRing_ = ring ? 0 : noRing_ + dt;
+    noTarget_ = target ? 0 : noTarget_ + dt;
     longestUntouched_ = std::max(longestUntouched_, untouched_);
     longestNoRing_ = std::max(longestNoRing_, noRing_);
 }

@@ -21,10 +21,13 @@ public:
     double longestUntouched() const { return longestUntouched_; }
     double longestWithoutRing() const { return longestNoRing_; }
     int paddlesLost() const { return paddlesLost_; }
+    /// Game seconds in play since a ball last struck a ring that counts towards the goal, or
+    /// the score went up (0 while no ball flies).
+    double sinceTarget() const { return noTarget_; }
 
 private:
     double play_ = 0, win_ = -1;
-    double untouched_ = 0, noRing_ = 0, longestUntouched_ = 0, longestNoRing_ = 0;
+    double untouched_ = 0, noRing_ = 0, noTarget_ = 0, longestUntouched_ = 0, longestNoRing_ = 0;
     int paddlesLost_ = 0, lastPaddles_ = -1;
     float lastScore_ = 0;
     std::map<uint64_t, Vec2> headings_;  // flying balls' last unit velocities by object id

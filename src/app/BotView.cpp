@@ -9,6 +9,7 @@
 #include "play/GM.h"
 #include "play/InsideCircleEdgeCollider.h"
 #include "play/RotatePaddles.h"
+#include "rings/LightRingBehavior.h"
 #include "scenes/templates/Templates.h"
 #include "ui/UIManager.h"
 
@@ -16,16 +17,28 @@ namespace gb {
 
 namespace {
 
+BotObstacle::Kind KindOf(const Object& o) {
+    if (o.tag == "Ring" || o.tag == "PowerUpRing") return BotObstacle::Kind::Target;
+    if (o.tag == "BadRing") return BotObstacle::Kind::Bad;
+    if (o.tag == "LightRing") {
+        auto* light = o.Get<LightRingBehavior>();
+        return light && !light->lightStatus ? BotObstacle::Kind::Target : BotObstacle::Kind::Solid;
+    }
+    return BotObstacle::Kind::Solid;
+}
+
 void AddObstacles(const Object& o, std::vector<BotObstacle>& out) {
     if (o.tag == "Ball" || o.tag == "Paddle") return;
+    const bool ring = o.tag.find("Ring") != std::string::npos;
+    const BotObstacle::Kind kind = KindOf(o);
     const float scale = o.LossyScale().x;
     for (const auto& b : o.behaviours()) {
         if (!b->enabled()) continue;
         if (auto* c = dynamic_cast<const CircleCollider*>(b.get())) {
             if (c->isTrigger) continue;
-            out.push_back({o.TransformPoint(c->offset), c->radius * scale, o.tag != "Bumper"});
+            out.push_back({o.TransformPoint(c->offset), c->radius * scale, ring, kind});
         } else if (auto* edge = dynamic_cast<const InsideCircleEdgeCollider*>(b.get())) {
-            out.push_back({o.Position().xy(), edge->Radius * scale, o.tag != "Bumper"});
+            out.push_back({o.Position().xy(), edge->Radius * scale, ring, kind});
         }
     }
 }

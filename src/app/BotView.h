@@ -20,9 +20,12 @@ struct BotBall {
 };
 
 struct BotObstacle {
+    /// What striking it does: brings the level closer to its end, costs balls, or only bounces.
+    enum class Kind { Target, Bad, Solid };
     Vec2 centre;
     float radius = 0;   ///< the solid circle's radius (the ball's own radius not included)
-    bool ring = false;  ///< a ring (scores when struck), not a bumper
+    bool ring = false;  ///< any kind of ring, not a bumper or the barrier
+    Kind kind = Kind::Solid;
 };
 
 class BotView {

@@ -56,7 +56,7 @@ const char* UsageText() {
            "            [--screenshot FILE] [--lang CODE] [--ads normal|offline|fail]\n"
            "  gyrebound bot [--levels A-L[,A-L..A-L...]|all] [--seeds N] [--seed FIRST]\n"
            "            [--skill strong|ordinary|both] [--max-seconds S] [--report FILE]\n"
-           "            [--fail-unwinnable] [--jobs N] [--screen WxH]\n";
+           "            [--fail-unwinnable [--baseline REPORT]] [--jobs N] [--screen WxH]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -73,6 +73,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     const bool sim = o.mode == RunMode::Sim;
     const bool bot = o.mode == RunMode::Bot;
+    const bool play = o.mode == RunMode::Play;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string* out) {
@@ -110,11 +111,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 o.ads = AdsMode::Fail;
             else
                 return bad("expected normal, offline or fail");
-        } else if (!sim && a == "--window") {
+        } else if (play && a == "--window") {
             if (!value(&v)) return missing();
             if (!ParseSize(v, &o.windowWidth, &o.windowHeight))
                 return bad("expected WxH, e.g. 540x960");
-        } else if (!sim && a == "--fullscreen") {
+        } else if (play && a == "--fullscreen") {
             o.fullscreen = true;
         } else if (sim && a == "--scene") {
             if (!value(&v)) return missing();
@@ -155,6 +156,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(&v)) return missing();
             if (v.empty()) return bad("expected a file name");
             o.botReport = v;
+        } else if (bot && a == "--baseline") {
+            if (!value(&v)) return missing();
+            if (v.empty()) return bad("expected a report file");
+            o.botBaseline = v;
         } else if (bot && a == "--fail-unwinnable") {
             o.botFailUnwinnable = true;
         } else if (bot && a == "--jobs") {

@@ -40,7 +40,8 @@ struct Options {
     double botMaxSeconds = 300;  // game seconds of play per level before giving up
     std::string botReport;       // Markdown report file; empty: none
     bool botFailUnwinnable = false;
-    int botJobs = 1;  // worker processes
+    std::string botBaseline;  // a committed report: only the levels it shows won must be won
+    int botJobs = 1;          // worker processes
     bool help = false;
 };
 
