@@ -175,7 +175,8 @@ void BuildAreaWindow(ChoiceBuild& b, int area) {
                                      star, {50, 50}, Icon::StarFilled, Theme::kWarn)
                                 ->object());
         }
-        Panel* lock = MakePanel(e, o, "LockPanel" + id, kCentre, {0, 0},
+        // Laid over the button as a sibling, so that it takes the press itself.
+        Panel* lock = MakePanel(e, frame, "LockPanel" + id, kCentre, at,
                                 {kLevelSize.x + 6, kLevelSize.y + 6}, Theme::kButtonDisabled);
         MakeIcon(e, lock->object(), "levelLockIcon" + id, kCentre, {0, 0}, {90, 90}, Icon::Lock);
         marks->LockPanel = Ref<Object>(lock->object());

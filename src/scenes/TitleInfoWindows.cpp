@@ -192,6 +192,9 @@ void BuildOptions(TitleBuild& b) {
         Ref<Object>(MakeLabel(e, options, "nonPersonalizedText", kCentre, {0, -380}, {880, 60},
                               Theme::kFontCaption, "Personalised adverts: off")
                         ->object());
+    // Start shows the one that is in force, if the choice has been made.
+    Hidden(menus->personalizedText.get());
+    Hidden(menus->nonPersonalizedText.get());
     auto* tips = e.Create("ResetInstPanels", options)->Add<ResetInstPanels>();
     MakeButton(e, options, "resetTipsButton", kCentre, {0, -500}, {640, 120},
                GB_HUD_CALL(tips, ResetInstPanels, ResetInst()), "Show Tips Again");

@@ -89,7 +89,8 @@ void BuildResourceRow(TitleBuild& b, Object* root) {
              Theme::kBad);
     Object* items = tile("itemsButton", -130, 6, "Items");
     MakeItemPicture(e, items, "itemsButtonIcon", 7, kCentre, {0, 25}, {90, 70});
-    Panel* itemLock = MakePanel(e, items, "ItemLockPanel", kCentre, {0, 0},
+    // Locks are siblings laid over their buttons: a press on a child would reach the button.
+    Panel* itemLock = MakePanel(e, row, "ItemLockPanel", kCentre, {-130, 0},
                                 {kTileSize.x + 8, kTileSize.y + 8}, Theme::kButtonDisabled);
     MakeIcon(e, itemLock->object(), "itemLockIcon", kCentre, {0, 0}, {90, 90}, Icon::Lock);
     menus->ItemLockPanel = Ref<Object>(itemLock->object());

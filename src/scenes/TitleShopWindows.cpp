@@ -64,10 +64,9 @@ void BuildVideo(TitleBuild& b) {
                               Theme::kFontHeading);
     reward->align = TextAlign::Left;
     menus->normalAdRewardText = Ref<Label>(reward);
-    Button* watch =
-        MakeButton(e, video, "watchVideoButton", kCentre, {0, -140}, {560, 140},
-                   GB_HUD_CALL(menus, TitleScreenMenus, StartRewardedVideoNormal()), "Watch Video");
-    Panel* lock = MakePanel(e, watch->object(), "VideoLockPanel2", kCentre, {0, 0}, {568, 148},
+    MakeButton(e, video, "watchVideoButton", kCentre, {0, -140}, {560, 140},
+               GB_HUD_CALL(menus, TitleScreenMenus, StartRewardedVideoNormal()), "Watch Video");
+    Panel* lock = MakePanel(e, video, "VideoLockPanel2", kCentre, {0, -140}, {568, 148},
                             Theme::kButtonDisabled);
     MakeLabel(e, lock->object(), "videoLimitText", kCentre, {0, 0}, {540, 120}, Theme::kFontSmall,
               "No more videos for now.");
