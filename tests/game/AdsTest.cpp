@@ -331,7 +331,12 @@ struct GameRun {
         std::string error;
         EXPECT_TRUE(game->Start(dir, &error)) << error;
         for (int i = 0; i < 120 && game->engine().activeScene() != 2; ++i) game->Frame(kFrame);
+        // An empty scene of the test's own, so that no menu of the title screen takes the
+        // advert flags or the presses these tests watch.
+        game->engine().scenes().Register(kEmptyScene, "Empty", [](Engine&) {});
+        game->engine().LoadSceneNow(kEmptyScene);
     }
+    static constexpr int kEmptyScene = 5;
     ~GameRun() {
         game.reset();
         std::error_code ec;
