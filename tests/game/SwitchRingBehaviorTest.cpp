@@ -58,6 +58,20 @@ TEST_F(Switches, StrikesSwapTheSetsAndTheEndForcesThemOn) {
     EXPECT_EQ(Flashes(), before + 1) << "once";
 }
 
+TEST_F(Switches, BothSetsBrokenInTurnClearTheLevel) {
+    Enter(scene::LevelScene(1, 12));
+    SwitchRingBehavior* s = e().FindBehaviours<SwitchRingBehavior>()[0];
+    for (int set = 0; set < 2; ++set) {
+        Step(20);
+        auto rings = e().FindBehaviours<Bricks>();
+        EXPECT_EQ(rings.size(), set == 0 ? 5u : 4u);
+        for (Bricks* b : rings) b->OnContact(Ball(), "Ball");
+        Step(5);
+        s->OnContact(Ball(), "Ball");
+    }
+    EXPECT_EQ(gm().bricksLeft, 0);
+}
+
 TEST_F(Switches, SteelFlashesAtBallsOnly) {
     Enter(scene::LevelScene(1, 7));
     auto steel = e().FindBehaviours<NoBreakRingBehavior>();
