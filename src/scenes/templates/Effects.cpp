@@ -18,7 +18,12 @@ Template FlashTemplate(Color color) {
                 auto* s = o->Add<ShapeSprite>();
                 s->blend = BlendMode::Additive;
                 s->color = color.WithAlpha(0);  // FlashBehavior raises it from its first frame
-                s->Add(VectorShape::Annulus(7, 13, Color{1, 1, 1, 0.9f}).WithGlow(12, 0.6f));
+                // A starburst, so a fading flash is never taken for a ring.
+                s->Add(VectorShape::Circle(4, Color{1, 1, 1, 0.9f}).WithGlow(10, 0.6f));
+                for (int i = 0; i < 8; ++i) {
+                    const Vec2 dir = Vec2{1, 0}.Rotated(22.5f + 45.0f * static_cast<float>(i));
+                    s->Add(VectorShape::Line(dir * 6, dir * 14, 2, Color{1, 1, 1, 0.8f}));
+                }
                 o->Add<FlashBehavior>();
                 return o;
             }};

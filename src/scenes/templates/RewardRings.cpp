@@ -31,7 +31,7 @@ Object* BuildPowerUpRing(Engine& e, const RingSpec& spec, Vec2 position, Object*
     Picture(e, ring, "puSymbol2", &glow)
         ->Add(VectorShape::Circle(r * 0.6f, c.WithAlpha(0.25f)).WithGlow(r * 0.2f, 0.4f));
     Object* icon = nullptr;
-    AddPowerUpIcon(*Picture(e, ring, "puSymbol1", &icon), spec.powerUpType, c, r / 16);
+    AddPowerUpIcon(*Picture(e, ring, "puSymbol1", &icon), spec.powerUpType, c, r / 11);
     pu->puSymbol1 = icon;
     pu->puSymbol2 = glow;
     pu->puFlash = FlashTemplate(c);

@@ -75,12 +75,12 @@ Object* BuildSwitchRing(Engine& e, const RingSpec& spec, Vec2 position, Object* 
 
     Object* onLight = nullptr;
     ShapeSprite* on = Picture(e, ring, "switchOnLight", &onLight);
-    AddOutline(*on, 4, r, 90, r * 0.14f, kSwitchOn, r * 0.4f);
-    on->Add(VectorShape::Polygon(4, r * 0.45f, kSwitchOn, 90));
+    AddOutline(*on, 4, r * 1.1f, 90, r * 0.2f, kSwitchOn, r * 0.4f);
+    on->Add(VectorShape::Polygon(4, r * 0.6f, kSwitchOn, 90));
     Object* offLight = nullptr;
     ShapeSprite* off = Picture(e, ring, "switchOffLight", &offLight);
-    AddOutline(*off, 4, r, 90, r * 0.14f, kSwitchOff.WithAlpha(0.8f));
-    off->Add(VectorShape::Annulus(r * 0.2f, r * 0.3f, kSwitchOff.WithAlpha(0.8f)));
+    AddOutline(*off, 4, r * 1.1f, 90, r * 0.2f, kSwitchOff.WithAlpha(0.85f), r * 0.25f);
+    off->Add(VectorShape::Annulus(r * 0.24f, r * 0.38f, kSwitchOff.WithAlpha(0.85f)));
     sw->switchOnLight = onLight;
     sw->switchOffLight = offLight;
 
