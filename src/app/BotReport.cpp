@@ -149,7 +149,7 @@ std::string BotReport::ConsoleLines() const {
 std::string BotReport::SummaryLines(const std::string& skill) const {
     const std::vector<int> levels = Levels();
     int won = 0, oneStar = 0, threeStars = 0;
-    std::string drifting;
+    std::string drifting, circling;
     for (int level : levels) {
         const Cell c = Summarise(level, skill);
         won += c.wins > 0;
@@ -157,6 +157,8 @@ std::string BotReport::SummaryLines(const std::string& skill) const {
         threeStars += c.bestStars() >= 3;
         if (c.longestUntouched >= kDriftSeconds)
             drifting += (drifting.empty() ? "" : ", ") + BotLevelList::Name(level);
+        if (c.longestWithoutRing >= kDriftSeconds)
+            circling += (circling.empty() ? "" : ", ") + BotLevelList::Name(level);
     }
     const double n = static_cast<double>(levels.size());
     std::string s = "- **" + skill + "**: won on some seed " + std::to_string(won) + " of " +
@@ -169,6 +171,8 @@ std::string BotReport::SummaryLines(const std::string& skill) const {
     s += "  Never won: " + (never.empty() ? std::string("none") : never) + ".\n";
     s += Format("  A ball %.0f s or longer without touching a paddle or a ring: ", kDriftSeconds) +
          (drifting.empty() ? std::string("none") : drifting) + ".\n";
+    s += Format("  A ball %.0f s or longer without touching a ring: ", kDriftSeconds) +
+         (circling.empty() ? std::string("none") : circling) + ".\n";
     return s;
 }
 
