@@ -10,6 +10,7 @@
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/core/Services.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/PoFile.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -433,6 +434,41 @@ TEST_F(Title, TheLanguageChoiceSwitchesEveryTextAndIsKept) {
     menus().ChooseLanguage(0);
     menus().ChooseLanguage(9);
     EXPECT_EQ(Localization::Instance().Language(), "en");
+}
+
+/// Keys of the keyed labels at or under `root` that the German table lacks.
+std::vector<std::string> Untranslated(Object* root, const PoFile::Table& table) {
+    std::vector<std::string> missing;
+    if (!root) return missing;
+    if (auto* label = root->Get<Label>();
+        label && !label->key().empty() && !table.count(label->key()))
+        missing.push_back(label->key());
+    for (Object* child : root->children()) {
+        auto more = Untranslated(child, table);
+        missing.insert(missing.end(), more.begin(), more.end());
+    }
+    return missing;
+}
+
+TEST_F(Title, EveryTextOfTheTitleChoiceScreenAndChallengeExtrasHasItsGermanText) {
+    Open(Agree);
+    PoFile::Table german;
+    auto error = PoFile::Load(Platform().localeDir + "/de.po", &german);
+    ASSERT_FALSE(error) << error->Describe();
+    EXPECT_EQ(Untranslated(e().FindEvenHidden("TitleCanvas"), german), std::vector<std::string>{});
+    e().LoadSceneNow(scene::kArcadeChoice);
+    Step();
+    EXPECT_EQ(Untranslated(e().FindEvenHidden("ArcadeChoiceCanvas"), german),
+              std::vector<std::string>{});
+    e().LoadSceneNow(scene::kChallenge);
+    Step();
+    for (const char* mine : {"itemText", "infoButtonPause", "videoAdTextwButtonPause",
+                             "infoButtonGO", "videoAdTextwButtonGO", "instItemText", "ratePanel",
+                             "showItemWonPanel", "watchedVideoPanel", "adFailPanel"}) {
+        Object* o = e().FindEvenHidden(mine);
+        ASSERT_NE(o, nullptr) << mine;
+        EXPECT_EQ(Untranslated(o, german), std::vector<std::string>{}) << mine;
+    }
 }
 
 }  // namespace
