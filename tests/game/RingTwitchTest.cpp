@@ -40,7 +40,9 @@ TEST_F(Turning, BurstsLastHalfASecondToFourAndAHalfAtAtLeastThreeDegrees) {
                 EXPECT_LE(t->maxSpinTime, 4.5f);
                 EXPECT_GE(std::abs(t->spinSpeed), c.slowest);
                 EXPECT_LE(std::abs(t->spinSpeed), c.fastest);
-                if (c.negativeOnly) EXPECT_LE(t->spinSpeed, 0);
+                if (c.negativeOnly) {
+                    EXPECT_LE(t->spinSpeed, 0);
+                }
             }
         }
         EXPECT_GE(bursts, 10);
