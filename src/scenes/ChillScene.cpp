@@ -47,6 +47,9 @@ void BuildChillScene(Engine& e) {
 
     LevelHudRefs hud;
     BuildModeRound(e, scene::kChill, hud);
+    // One paddle for the whole round: only its icon shows.
+    for (Object* icon : {hud.UIPaddle1, hud.UIPaddle2})
+        if (icon) icon->SetActive(false);
 }
 
 }  // namespace gb

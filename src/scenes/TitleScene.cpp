@@ -98,13 +98,8 @@ void BuildResourceRow(TitleBuild& b, Object* root) {
     Object* video = tile("videoButton", 130, 5, "Video");
     MakeBattery(e, video, "videoButtonIcon", kCentre, {0, 25}, {100, 64}, Theme::kAccent);
 
-    Object* daily = MakeButton(e, row, "dailyBatsButton", kCentre, {390, 0}, kTileSize,
-                               GB_HUD_CALL(menus, TitleScreenMenus, GetDailyReward()))
-                        ->object();
-    MakeBattery(e, daily, "dailyButtonIcon", kCentre, {0, 25}, {100, 64});
-    MakeLabel(e, daily, "dailyBatsButtonText", kCentre, {0, -50}, {210, 60}, Theme::kFontCaption,
-              "Daily Reward");
-    menus->dailyBatsButton = Ref<Object>(daily);
+    // The daily countdown lies under the daily button: it shows once the button hides, and
+    // never covers a reward that can be taken.
     Panel* dailyLock =
         MakePanel(e, row, "VideoLockPanel", kCentre, {390, 0}, kTileSize, Theme::kButtonDisabled);
     MakeIcon(e, dailyLock->object(), "dailyLockIcon", kCentre, {0, 30}, {70, 70}, Icon::Lock);
@@ -112,6 +107,13 @@ void BuildResourceRow(TitleBuild& b, Object* root) {
         Ref<Label>(MakeLabel(e, dailyLock->object(), "freeBatLockText", kCentre, {0, -45},
                              {210, 60}, Theme::kFontCaption));
     menus->VideoLockPanel = Ref<Object>(dailyLock->object());
+    Object* daily = MakeButton(e, row, "dailyBatsButton", kCentre, {390, 0}, kTileSize,
+                               GB_HUD_CALL(menus, TitleScreenMenus, GetDailyReward()))
+                        ->object();
+    MakeBattery(e, daily, "dailyButtonIcon", kCentre, {0, 25}, {100, 64});
+    MakeLabel(e, daily, "dailyBatsButtonText", kCentre, {0, -50}, {210, 60}, Theme::kFontCaption,
+              "Daily Reward");
+    menus->dailyBatsButton = Ref<Object>(daily);
     // The video-for-batteries shortcut stays hidden: the video window is the one way in.
     Object* shortcut = MakeButton(e, row, "videoBatsButton", kCentre, {390, 0}, kTileSize,
                                   GB_HUD_CALL(menus, TitleScreenMenus, StartRewardedVideoNormal()))

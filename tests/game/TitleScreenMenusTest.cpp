@@ -347,6 +347,10 @@ TEST_F(Title, VideosAreCoveredOnceTheLimitIsReached) {
         t.adsWatched = d.normalAdLimit;
     });
     EXPECT_TRUE(Active(menus().VideoLockPanel2));
+    const int before = data().coins;
+    ASSERT_TRUE(Tap("TitleScreenMenus.GetDailyReward()"));
+    EXPECT_EQ(data().coins, before + 100) << "the video limit never covers the daily reward";
+    ASSERT_TRUE(Tap("TitleScreenMenus.CloseLevelChoiceWindow(3)"));
     ASSERT_TRUE(Tap("TitleScreenMenus.OpenAreaWindow(5)"));
     ASSERT_TRUE(Tap("TitleScreenMenus.StartRewardedVideoNormal()"));
     EXPECT_EQ(menus().batteriesGained, 0) << "the cover takes the press";
