@@ -23,41 +23,65 @@ namespace {
 constexpr Color kPaddleColor = Color::Rgb(0xff4fd8);
 constexpr Color kPaddleCore = Color::Rgb(0xffd6f6);
 
-// One piece of both paddles: the arcs from `fromDeg` to `toDeg` either side of each paddle's
-// middle (and mirrored), solid along the inner face with round ends.
+// A paddle's face is a shallow arc flatter than the circle about the pivot, so where the ball
+// meets it steers the rebound: a face centred on the pivot would send every ball back through
+// the centre wherever the paddle is turned, and the player could aim only the launch. The face
+// leans kAimShare of the way to a flat face: a hit at the edge of a normal paddle turns the ball
+// by about 27 degrees.
+constexpr float kAimShare = 0.7f;
+constexpr float kFaceRadius = arena::kPaddleInner / (1 - kAimShare);
+// The face circle's centre lies on the paddle's axis, this far beyond the pivot.
+constexpr float kFaceCentre = kFaceRadius - arena::kPaddleInner;
+
+/// The face-circle angle (degrees from the paddle's axis) of the face point seen from the pivot
+/// `offsetDeg` away from the axis.
+float FaceAngle(float offsetDeg) {
+    const float t = std::tan(offsetDeg * kDegToRad);
+    float beta = offsetDeg * kDegToRad * (arena::kPaddleInner / kFaceRadius);
+    for (int i = 0; i < 6; ++i)
+        beta = std::asin(t * (kFaceRadius * std::cos(beta) - kFaceCentre) / kFaceRadius);
+    return beta * kRadToDeg;
+}
+
+// One piece of both paddles: the face from `fromDeg` to `toDeg` (seen from the pivot) either
+// side of each paddle's middle (and mirrored), solid along the inner face with round ends.
 void AddPaddleArcs(Engine& e, Object* parent, const char* name, float fromDeg, float toDeg) {
+    constexpr float kHalf = arena::kPaddleThickness / 2;
+    const float b0 = FaceAngle(fromDeg), b1 = FaceAngle(toDeg);
     for (int side = 0; side < 2; ++side) {
-        const float middle = side == 0 ? 90.0f : 270.0f;
+        const float axis = side == 0 ? 90.0f : 270.0f;
+        const Vec2 centre =
+            Vec2{std::cos(axis * kDegToRad), std::sin(axis * kDegToRad)} * -kFaceCentre;
         for (int half = 0; half < 2; ++half) {
             const float sign = half == 0 ? 1.0f : -1.0f;
-            const float a0 = middle + sign * fromDeg, a1 = middle + sign * toDeg;
+            const float a0 = axis + sign * b0, a1 = axis + sign * b1;
+            auto on = [&](float deg, float radius) {
+                return centre + Vec2{std::cos(deg * kDegToRad), std::sin(deg * kDegToRad)} * radius;
+            };
             Object* piece = e.Create(std::string(name) + (side == 0 ? "Top" : "Bottom"), parent);
             piece->tag = "Paddle";
             std::vector<Vec2> face;
             constexpr int kSteps = 4;
-            for (int i = 0; i <= kSteps; ++i) {
-                const float a = (a0 + (a1 - a0) * static_cast<float>(i) / kSteps) * kDegToRad;
-                face.push_back(Vec2{std::cos(a), std::sin(a)} * arena::kPaddleInner);
-            }
+            for (int i = 0; i <= kSteps; ++i)
+                face.push_back(on(a0 + (a1 - a0) * static_cast<float>(i) / kSteps, kFaceRadius));
             auto* edge = piece->Add<EdgeCollider>();
             edge->twoSided = true;
             edge->restitution = 1;
             edge->SetPoints(std::move(face));
             auto* cap = piece->Add<CircleCollider>();
-            cap->radius = arena::kPaddleThickness / 2;
+            cap->radius = kHalf;
             cap->restitution = 1;
-            const float end = a1 * kDegToRad;
-            cap->offset = Vec2{std::cos(end), std::sin(end)} * arena::kPaddleRadius;
+            cap->offset = on(a1, kFaceRadius + kHalf);
             piece->Add<Score>();
             piece->Add<ScoreArcade>();
 
             auto* look = piece->Add<ShapeSprite>();
             look->blend = BlendMode::Additive;
             const float lo = std::fmin(a0, a1), hi = std::fmax(a0, a1);
-            look->Add(VectorShape::Arc(arena::kPaddleRadius, arena::kPaddleThickness, lo, hi,
-                                       kPaddleColor)
+            look->Add(VectorShape::Arc(kFaceRadius + kHalf, arena::kPaddleThickness, lo, hi,
+                                       kPaddleColor, centre)
                           .WithGlow(8, 0.5f));
-            look->Add(VectorShape::Arc(arena::kPaddleRadius, 2.5f, lo, hi, kPaddleCore));
+            look->Add(VectorShape::Arc(kFaceRadius + kHalf, 2.5f, lo, hi, kPaddleCore, centre));
         }
     }
 }
