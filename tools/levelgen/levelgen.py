@@ -11,6 +11,7 @@ changed table shows up as a plain diff of the files.
 """
 
 import argparse
+import json
 import os
 import random
 import re
@@ -20,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import catalogue  # noqa: E402
 from areas import AREAS, LEVELS  # noqa: E402
+from tuned import TUNED  # noqa: E402
 from layout import COUNTED, Layout, LayoutError  # noqa: E402
 from motifs import band, capacity, fill  # noqa: E402
 from plans import PLANS, off_first_shot  # noqa: E402
@@ -104,7 +106,15 @@ def compose(lay, plan, ex, st, d, rng):
     embed = [s for s in extra if not (s[0] == "bad" and lone_bad)] if plan in EMBEDS else []
     rest = [s for s in extra if s not in embed or (s[0] == "bad" and lone_bad)]
     n_plan = e.rings - sum(1 for k, _ in embed + rest if k in COUNTED)
-    notes = [PLANS[plan](lay, n_plan, rng, d, dict(st, embed=embed))]
+    notes = []
+    if e.limited and ex.get("guards", TUNE["guards"]):
+        for x in (-172.0, 172.0):
+            lay.ring("nobreak", x, 0, 20)
+        notes.append("")
+    notes[:0] = [PLANS[plan](lay, n_plan, rng, d, dict(st, embed=embed))]
+    if notes[-1] == "":
+        notes[-1] = ("two no-break rings guard the sides the limited paddles cannot reach, "
+                     "turning a flat shot back inwards")
     for kind in ("light", "bad", "nobreak", "powerup", "treasure", "item"):
         n = sum(1 for k, _ in embed if k == kind)
         if n:
@@ -129,19 +139,36 @@ def compose(lay, plan, ex, st, d, rng):
         for f in mine:
             fill(lay, 1, r, prefer, rng, kind, avoid=avoid, **f)
         notes.append(describe(kind, len(mine), how if kind == "light" else "fill"))
-    drops(lay, rng, st, d)
+    drops(lay, rng, st, d, ex)
     return notes
 
 
-def drops(lay, rng, st, d):
-    """Score and power-up drop chances on the breakable rings, richer later in an area."""
-    score = int(st["score"] + 10 * d)
+def drops(lay, rng, st, d, ex):
+    """Score and power-up drop chances on the breakable rings, and the extra hits that make a
+    run of breaks pay: both richer later in an area."""
+    knob = lambda key: ex.get(key, TUNE[key])
+    score = int(st["score"] + knob("score") + 10 * d)
     flags = pu_flags(st["kinds"])
-    for i, ring in enumerate(r for r in lay.rings if r["kind"] == "breakable"):
-        ring.setdefault("strength", 1)
+    rings = [r for r in lay.rings if r["kind"] == "breakable"]
+    for i, ring in enumerate(rings):
+        ring["strength"] = 1 if knob("soft") else ring.get("strength", 1)
         ring["scoreUpChance"] = score
         if i % 3 == 1:
             ring.update(powerUpType=1, powerUpChance=st["pu"] + int(8 * d), **flags)
+    # every hit on a ring that holds raises the next break's value, so harder rings turn a
+    # rattle between rings into a rich run
+    two = knob("two") + knob("two_d") * d
+    three = knob("three") * d
+    for i, ring in enumerate(rings):
+        f = (i * 0.618034) % 1.0  # spreads the harder rings evenly through the layout
+        if f < three:
+            ring["strength"] = max(ring["strength"], 3)
+        elif f < three + two:
+            ring["strength"] = max(ring["strength"], 2)
+
+
+TUNE = {"score": 0, "two": 0.0, "two_d": 0.0, "three": 0.0, "guards": 0, "soft": 0}
+OVERRIDE = {}  # a trial's settings for every level built, from --try
 
 
 def sentence(notes, finale):
@@ -153,6 +180,8 @@ def sentence(notes, finale):
 def build(e, kinds):
     st = AREAS[e.area]
     plan, ex = LEVELS[e.area][e.level]
+    ex = dict(ex, **TUNED.get((e.area, e.level), {}), **OVERRIDE)
+    plan = ex.get("plan", plan)
     d = (e.level - 1) / 19.0
     last = None
     for attempt in range(16):
@@ -181,7 +210,10 @@ def main():
     p.add_argument("--out", default=os.path.join(ROOT, "data", "levels"))
     p.add_argument("--print", action="store_true", help="print instead of writing")
     p.add_argument("--check", action="store_true", help="compare with the written files")
+    p.add_argument("--try", dest="trial", default="{}", metavar="JSON",
+                   help='settings to try on every level, e.g. {"plan": "column", "guards": 1}')
     args = p.parse_args()
+    OVERRIDE.update(json.loads(args.trial))
     entries = catalogue.load(os.path.join(ROOT, "src", "arcade", "LevelCatalogue.cpp"))
     kinds = known_kinds()
     failures = 0
