@@ -4,6 +4,8 @@
 #include "HudFixture.h"
 #include "platform/ui/UIElement.h"
 #include "rings/Bricks.h"
+#include "rings/ScoreUpBehavior.h"
+#include "rings/TreasureRingBehavior.h"
 #include "ui/ArcadeUIPos.h"
 
 namespace gb::test {
@@ -26,10 +28,14 @@ struct ResultCase {
 
 class LevelResult : public HudFixture, public ::testing::WithParamInterface<ResultCase> {
 protected:
-    /// Tallies `score` as the round manager does when the last ring has gone. The rings go
-    /// first, so that no clear bonus changes the score under test.
+    /// Tallies `score` as the round manager does when the last ring has gone. The rings (and
+    /// any score pickups) go first, so that no bonus changes the score under test.
     void Finish(float score) {
         for (Bricks* ring : e().FindBehaviours<Bricks>()) ring->object()->Remove();
+        for (TreasureRingBehavior* ring : e().FindBehaviours<TreasureRingBehavior>())
+            ring->object()->Remove();
+        for (ScoreUpBehavior* pickup : e().FindBehaviours<ScoreUpBehavior>())
+            pickup->object()->Remove();
         Step();
         gm().score = score;
         gm().bricksLeft = 0;
