@@ -245,7 +245,36 @@ float BotPilot::MeetRotation(const BotView& view) {
         }
         return away;
     }
-    return meet(chosenCrossing.angle + aimError_, &travel);
+    return meet(chosenCrossing.angle + ReboundOffset(view, chosenCrossing) + aimError_, &travel);
+}
+
+float BotPilot::ReboundOffset(const BotView& view, const BotCrossing& c) const {
+    if (!skill_.plansLaunches) return 0;
+    // Meeting the ball off the paddle's middle steers the rebound: the face's normal points at
+    // the face circle's centre, beyond the pivot on the paddle's axis. Try offsets within the
+    // paddle and return the turn of the paddle's middle away from the crossing whose rebound
+    // strikes most targets (bad rings weigh against).
+    constexpr float kMaxOffset = arena::kPaddleCore - 2;
+    float best = 0, bestTime = std::numeric_limits<float>::max();
+    int bestScore = std::numeric_limits<int>::min();
+    const Vec2 in = c.direction.Normalized();
+    for (float off = -kMaxOffset; off <= kMaxOffset + 1e-3f; off += 2) {
+        const float axis = (c.angle + off) * kDegToRad;
+        const Vec2 faceCentre =
+            arena::kCentre - Vec2{std::cos(axis), std::sin(axis)} * arena::kPaddleFaceCentre;
+        const Vec2 n = (faceCentre - c.point).Normalized();
+        const Vec2 out = in - n * (2 * Vec2::Dot(in, n));
+        const BotCrossing next = BotPath::Trace(c.point + out * 2, out, view.obstacles, 6);
+        const int score = next.targetHits - 4 * next.badHits;
+        const float time = next.found ? next.time : std::numeric_limits<float>::max() / 2;
+        if (score > bestScore ||
+            (score == bestScore && std::fabs(off) < std::fabs(best) && time <= bestTime)) {
+            bestScore = score;
+            best = off;
+            bestTime = time;
+        }
+    }
+    return best;
 }
 
 }  // namespace gb

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotPath.h"
 #include "app/BotTally.h"
 #include "app/BotView.h"
 #include "platform/core/Input.h"
@@ -60,6 +61,9 @@ private:
     float LaunchRotation(const BotView& view);
     /// The turn that meets the most urgent ball, or the present one when none is coming.
     float MeetRotation(const BotView& view);
+    /// How far (degrees) to put the paddle's middle from where ball `c` crosses, so that its
+    /// rebound heads for rings; 0 for a player who does not plan.
+    float ReboundOffset(const BotView& view, const BotCrossing& c) const;
     void Pointer(InputEvent::Type type, const BotView& view, std::vector<BotAction>& out);
     float Gaussian();
 

@@ -23,15 +23,8 @@ namespace {
 constexpr Color kPaddleColor = Color::Rgb(0xff4fd8);
 constexpr Color kPaddleCore = Color::Rgb(0xffd6f6);
 
-// A paddle's face is a shallow arc flatter than the circle about the pivot, so where the ball
-// meets it steers the rebound: a face centred on the pivot would send every ball back through
-// the centre wherever the paddle is turned, and the player could aim only the launch. The face
-// leans kAimShare of the way to a flat face: a hit at the edge of a normal paddle turns the ball
-// by about 27 degrees.
-constexpr float kAimShare = 0.7f;
-constexpr float kFaceRadius = arena::kPaddleInner / (1 - kAimShare);
-// The face circle's centre lies on the paddle's axis, this far beyond the pivot.
-constexpr float kFaceCentre = kFaceRadius - arena::kPaddleInner;
+constexpr float kFaceRadius = arena::kPaddleFaceRadius;
+constexpr float kFaceCentre = arena::kPaddleFaceCentre;
 
 /// The face-circle angle (degrees from the paddle's axis) of the face point seen from the pivot
 /// `offsetDeg` away from the axis.

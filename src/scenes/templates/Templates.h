@@ -20,6 +20,14 @@ constexpr float kPaddleInner = kPaddleRadius - kPaddleThickness / 2;
 constexpr float kPaddleCore = 12;    ///< half-width in degrees of the always-present middle
 constexpr float kPaddleNormal = 19;  ///< ... with the normal-width pieces
 constexpr float kPaddleWide = 28;    ///< ... with the wide pieces as well
+/// A paddle's face is a shallow arc flatter than the circle about the pivot, so where the ball
+/// meets it steers the rebound (a face centred on the pivot would send every ball back through
+/// the centre wherever the paddle is turned). It leans this share of the way to a flat face: a
+/// hit at the edge of a normal paddle turns the ball by about 27 degrees.
+constexpr float kPaddleAimShare = 0.7f;
+constexpr float kPaddleFaceRadius = kPaddleInner / (1 - kPaddleAimShare);
+/// The face circle's centre lies on the paddle's axis, this far beyond the pivot.
+constexpr float kPaddleFaceCentre = kPaddleFaceRadius - kPaddleInner;
 /// Inside the resting ball's place (210 from the centre), outside the ring zone (195).
 constexpr float kBarrierRadius = 203;
 }  // namespace arena
