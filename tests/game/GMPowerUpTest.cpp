@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RoundFixture.h"
+#include "boot/SceneIndex.h"
 #include "play/ShotBehavior.h"
 
 namespace gb::test {
@@ -66,6 +67,37 @@ TEST_F(PowerUps, OppositeKindsEndEachOtherAndTimedKindsRunOut) {
         EXPECT_EQ(gm().PSpeedIncrease, 0);
         EXPECT_TRUE(Shown(gm().cloneNormalP)) << "back to normal width";
         EXPECT_FALSE(Shown(gm().clonePaddleEx));
+        TearDown();
+    }
+}
+
+TEST_F(PowerUps, ThePowerUpRingOnTheLaunchLineStartsItsKindWhichThenRunsOut) {
+    struct Case {
+        int area, level, kind;
+        bool GM::*on;
+        float GM::*timer;
+        float lasts;
+    } cases[] = {
+        {1, 10, 2, &GM::PUActive2, &GM::PUTimer2, 10},
+        {1, 17, 3, &GM::PUActive3, &GM::PUTimer3, 6},
+        {1, 19, 4, &GM::PUActive4, &GM::PUTimer4, 10},
+        {1, 15, 5, &GM::PUActive5, &GM::PUTimer5, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Enter(scene::LevelScene(c.area, c.level));
+        Launch();
+        for (int i = 0; i < 60 && !(gm().*c.on); ++i) Step();
+        ASSERT_TRUE(gm().*c.on) << "the first launch strikes the ring";
+        // Hold the ball still so that no lost paddle ends the power-up early.
+        BallBody()->SetKinematic(true);
+        BallBody()->SetVelocity({0, 0});
+        Seconds(c.lasts - 0.2f);
+        EXPECT_TRUE(gm().*c.on);
+        Seconds(0.4f);
+        EXPECT_FALSE(gm().*c.on);
+        EXPECT_NEAR(gm().*c.timer, c.lasts, 1.5f / 60);
+        EXPECT_EQ(gm().paddlesLeft, 3);
         TearDown();
     }
 }
