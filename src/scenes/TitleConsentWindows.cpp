@@ -98,12 +98,15 @@ void BuildConsent(TitleBuild& b) {
     MakeLabel(e, consent, "consentText", kCentre, {0, 280}, {840, 260}, Theme::kFontSmall,
               "Please read the Privacy Policy and the Terms of Use to their end, then accept "
               "both to play.");
-    MenuButton(
-        b, consent, "consentPrivacyButton", {0, 80}, {620, 130}, "OpenPrivacy()",
-        [](TitleScreenMenus& m) { m.OpenPrivacy(); }, "Privacy Policy");
-    MenuButton(
-        b, consent, "consentTermsButton", {0, -80}, {620, 130}, "OpenTAC()",
-        [](TitleScreenMenus& m) { m.OpenTAC(); }, "Terms of Use");
+    // Document names are long in some languages: a smaller caption keeps them on one line.
+    CaptionOf(MenuButton(
+                  b, consent, "consentPrivacyButton", {0, 80}, {620, 130}, "OpenPrivacy()",
+                  [](TitleScreenMenus& m) { m.OpenPrivacy(); }, "Privacy Policy"))
+        ->fontSize = Theme::kFontSmall;
+    CaptionOf(MenuButton(
+                  b, consent, "consentTermsButton", {0, -80}, {620, 130}, "OpenTAC()",
+                  [](TitleScreenMenus& m) { m.OpenTAC(); }, "Terms of Use"))
+        ->fontSize = Theme::kFontSmall;
     // Each accept operation closes the whole window, so one button gives both agreements.
     Button* accept =
         MakeButton(e, consent, "consentAcceptButton", kCentre, {-210, -380}, kButtonSize,

@@ -176,14 +176,16 @@ void BuildOptions(TitleBuild& b) {
         frame->cornerRadius = Theme::kRadiusButton + 6;
         menus->*doc.frame = Ref<Image>(frame);
         auto open = doc.open;
-        MenuButton(
-            b, frame->object(), doc.name, {0, 0}, {620, 120}, doc.call,
-            [open](TitleScreenMenus& m) { (m.*open)(); }, doc.key);
+        CaptionOf(MenuButton(
+                      b, frame->object(), doc.name, {0, 0}, {620, 120}, doc.call,
+                      [open](TitleScreenMenus& m) { (m.*open)(); }, doc.key))
+            ->fontSize = Theme::kFontSmall;
     }
 
-    MenuButton(
-        b, options, "adSettingsButton", {0, -290}, {640, 120}, "OpenAdSettingsPanel()",
-        [](TitleScreenMenus& m) { m.OpenAdSettingsPanel(); }, "Advert Settings");
+    CaptionOf(MenuButton(
+                  b, options, "adSettingsButton", {0, -290}, {640, 120}, "OpenAdSettingsPanel()",
+                  [](TitleScreenMenus& m) { m.OpenAdSettingsPanel(); }, "Advert Settings"))
+        ->fontSize = Theme::kFontSmall;
     menus->personalizedText =
         Ref<Object>(MakeLabel(e, options, "personalizedText", kCentre, {0, -380}, {880, 60},
                               Theme::kFontCaption, "Personalised adverts: on")

@@ -169,12 +169,12 @@ void BuildBottomRow(TitleBuild& b) {
             e, row, buttons[i].name, kCentre, {-390.0f + 260 * i, 0}, {240, 130},
             "TitleScreenMenus.OpenAreaWindow(" + std::to_string(menu) + ")",
             On(b.t, [menu](TitleScreenMenus& m) { m.OpenAreaWindow(menu); }), buttons[i].key);
-        CaptionOf(button)->fontSize = Theme::kFontSmall;
+        CaptionOf(button)->fontSize = Theme::kFontCaption;
     }
     QuitOnClick* quit = e.Create("QuitOnClick")->Add<QuitOnClick>();
     Button* exit = MakeButton(e, row, "exitButton", kCentre, {390, 0}, {240, 130},
                               GB_HUD_CALL(quit, QuitOnClick, QuitGame()), "Exit");
-    CaptionOf(exit)->fontSize = Theme::kFontSmall;
+    CaptionOf(exit)->fontSize = Theme::kFontCaption;
 }
 
 }  // namespace
