@@ -198,8 +198,9 @@ void BuildOptions(TitleBuild& b) {
     Hidden(menus->personalizedText.get());
     Hidden(menus->nonPersonalizedText.get());
     auto* tips = e.Create("ResetInstPanels", options)->Add<ResetInstPanels>();
-    MakeButton(e, options, "resetTipsButton", kCentre, {0, -500}, {640, 120},
-               GB_HUD_CALL(tips, ResetInstPanels, ResetInst()), "Show Tips Again");
+    CaptionOf(MakeButton(e, options, "resetTipsButton", kCentre, {0, -500}, {640, 120},
+                         GB_HUD_CALL(tips, ResetInstPanels, ResetInst()), "Show Tips Again"))
+        ->fontSize = Theme::kFontSmall;
     MenuButton(
         b, options, "OptionPanelCloseButton", {0, -680}, kButtonSize, "CloseOptionPanel()",
         [](TitleScreenMenus& m) { m.CloseOptionPanel(); }, "Close");
