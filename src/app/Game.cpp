@@ -13,6 +13,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/TitleScreenMenus.h"
 
 namespace gb {
 
@@ -66,7 +67,14 @@ bool Game::Start(const std::string& dataDir, std::string* error) {
     std::string settingsError;
     if (!SettingsStore::Game().Open(DataFolder::Game(), &settingsError))
         std::fprintf(stderr, "gyrebound: %s\n", settingsError.c_str());
-    const std::string lang = options_.lang.empty() ? Localization::kEnglish : options_.lang;
+    // --lang wins; else the language chosen in the options; else English.
+    std::string lang = options_.lang;
+    if (lang.empty() && SettingsStore::Game().HasKey(TitleScreenMenus::kLanguageKey)) {
+        const char* chosen = TitleScreenMenus::LanguageCode(
+            SettingsStore::Game().GetInt(TitleScreenMenus::kLanguageKey, 0));
+        if (chosen) lang = chosen;
+    }
+    if (lang.empty()) lang = Localization::kEnglish;
     if (auto bad = Localization::Instance().SetLanguage(lang, Platform().localeDir))
         std::fprintf(stderr, "gyrebound: %s; using English\n", bad->Describe().c_str());
     engine_.LoadSceneNow(0);

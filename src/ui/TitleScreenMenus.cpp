@@ -80,7 +80,6 @@ Color AgreementColour(Color start, bool agreed) {
 
 void TitleScreenMenus::Start() {
     Time::timeScale = 1;
-    ApplyStoredLanguage();
 
     privacyScrollPos = BarValue(privacyScroll, 1);
     tacScrollPos = BarValue(tacScroll, 1);
@@ -498,14 +497,6 @@ void TitleScreenMenus::ChooseLanguage(int32_t language) {
     if (!code) return;
     SettingsStore::Game().SetInt(kLanguageKey, language);
     // A missing or broken translation file falls back to English inside SetLanguage.
-    Localization::Instance().SetLanguage(code, Platform().localeDir);
-}
-
-void TitleScreenMenus::ApplyStoredLanguage() {
-    SettingsStore& store = SettingsStore::Game();
-    if (!store.HasKey(kLanguageKey)) return;
-    const char* code = LanguageCode(store.GetInt(kLanguageKey, 0));
-    if (!code || Localization::Instance().Language() == code) return;
     Localization::Instance().SetLanguage(code, Platform().localeDir);
 }
 

@@ -117,8 +117,6 @@ public:
     /// The settings key of the chosen language, and the codes by index.
     static constexpr const char* kLanguageKey = "language";
     static const char* LanguageCode(int32_t language);
-    /// Applies the stored language choice, if any, once per run.
-    static void ApplyStoredLanguage();
 
 private:
     void FollowScroll(const Ref<Object>& panel, const Ref<ScrollBar>& bar, float& pos,

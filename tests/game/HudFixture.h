@@ -12,12 +12,12 @@
 
 #include "TestTempDir.h"
 #include "app/Game.h"
-#include "platform/core/WallClock.h"
 #include "arcade/ArcadeSpecificMenuItems.h"
 #include "arcade/LevelData.h"
 #include "arcade/LevelManager.h"
 #include "boot/SceneIndex.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/core/WallClock.h"
 #include "platform/l10n/TextFormat.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/Canvas.h"
@@ -29,7 +29,6 @@
 #include "state/TimerDataManager.h"
 #include "ui/OpenRandomWindows.h"
 #include "ui/UIManager.h"
-
 
 namespace gb::test {
 
@@ -65,6 +64,18 @@ protected:
         dir_ = UniqueTempDir("gb_hud_");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        StartGame();
+    }
+
+    /// Quits and starts the game again on the same data folder.
+    void Restart() {
+        if (game_) game_->engine().SetFixedStepper(nullptr);
+        physics_.reset();
+        game_.reset();
+        StartGame();
+    }
+
+    void StartGame() {
         Options o;
         o.mode = RunMode::Sim;
         o.seed = 11;

@@ -432,8 +432,7 @@ TEST_F(Title, TheLanguageChoiceSwitchesEveryTextAndIsKept) {
     EXPECT_EQ(SettingsStore::Game().GetInt(TitleScreenMenus::kLanguageKey, -1), 1);
     auto* play = e().Find("playText")->Get<Label>();
     EXPECT_EQ(play->text(), "Spielen");
-    Localization::Instance().SetLanguage("en", Platform().localeDir);
-    Reopen();
+    Restart();
     EXPECT_EQ(Localization::Instance().Language(), "de") << "the stored choice comes back";
     menus().ChooseLanguage(0);
     menus().ChooseLanguage(9);
