@@ -49,6 +49,8 @@ LevelFile GeneratedLayout(const Level& entry, const BallTuning& tuning) {
 
 namespace {
 
+constexpr int kFinaleBonusKind = 7;
+
 LevelFile LoadLayout(const Level& entry) {
     const std::string dir = LevelLoader::DefaultDir();
     BallTuning tuning;
@@ -122,6 +124,9 @@ void BuildLevelScene(Engine& e, int buildIndex) {
     gm->blockerRing = BuildBarrierRing(e, arena::kCentre);
     WireRoundManager(*gm, hud);
     AddPaddleFlashes(hud);
+    // The finale's first clear grants a Multi-Ball and a Barrier Ring.
+    if (entry.areaIndex == 1 && entry.levelIndex == 20 && hud.canvas)
+        BuildBonusPanel(e, hud.canvas, kFinaleBonusKind);
 }
 
 }  // namespace gb

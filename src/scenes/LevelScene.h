@@ -11,6 +11,11 @@ namespace gb {
 /// interface, and the round manager with its templates.
 void BuildLevelScene(Engine& e, int buildIndex);
 
+class BonusPowerUpScript;
+
+/// Area 1's finale: the first-clear bonus panel on `canvas`, granting item kind `bonusPowerUp`.
+BonusPowerUpScript* BuildBonusPanel(Engine& e, Object* canvas, int bonusPowerUp);
+
 /// The layout used when a level has no readable file: the catalogue's ring count on circles
 /// about the centre, single hits, no groups.
 LevelFile GeneratedLayout(const Level& entry, const BallTuning& tuning);

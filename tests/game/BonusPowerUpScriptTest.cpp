@@ -40,6 +40,7 @@ TEST_F(Bonus, TheFinalesFirstClearGrantsTheItemAndABarrierRing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " rank " << c.oldRank << " kind " << c.kind);
         Enter(scene::LevelScene(c.area, c.level));
+        for (auto* own : e().FindBehaviours<BonusPowerUpScript>()) own->object()->Remove();
         DataManager::data->ArcCompletionRank[0][static_cast<size_t>(c.level - 1)] = c.oldRank;
         pictures.clear();
         BonusPowerUpScript* s = Script(c.kind);
@@ -58,6 +59,22 @@ TEST_F(Bonus, TheFinalesFirstClearGrantsTheItemAndABarrierRing) {
         EXPECT_EQ(s->validBonusLevel, c.blockRings > 0);
         TearDown();
     }
+}
+
+TEST_F(Bonus, TheFinaleSceneHoldsThePanelAndItsFirstClearGrants) {
+    Enter(scene::LevelScene(1, 20));
+    auto scripts = e().FindBehaviours<BonusPowerUpScript>();
+    ASSERT_EQ(scripts.size(), 1u);
+    BonusPowerUpScript* s = scripts[0];
+    EXPECT_EQ(s->bonusPowerUp, 7);
+    EXPECT_FALSE(s->bonusPanel->activeSelf());
+    EXPECT_TRUE(s->extraPanel->activeSelf());
+    EXPECT_FALSE(s->widePanel->activeSelf());
+    gm().bricksLeft = 0;
+    Step(2);
+    EXPECT_TRUE(s->bonusPanel->IsShown());
+    EXPECT_EQ(DataManager::data->extraBalls, 1);
+    EXPECT_EQ(DataManager::data->blockRings, 1);
 }
 
 }  // namespace
