@@ -26,6 +26,7 @@ class Layout:
         self.bumpers = []
         self.groups = []
         self.rings = []
+        self.zone = RING_ZONE  # a layout may keep its rings further in, for reaction time
 
     # --- building -------------------------------------------------------------------------
 
@@ -57,7 +58,7 @@ class Layout:
         probe = {"kind": "breakable", "x": x, "y": y, "radius": radius}
         if group:
             probe["group"] = group
-        if _reach(probe, self._groups()) > RING_ZONE:
+        if _reach(probe, self._groups()) > self.zone:
             return False
         return all(self._clear(probe, other) for other in self.rings + self._bumper_rings())
 
@@ -93,7 +94,7 @@ class Layout:
     def _clear(self, a, b):
         if self._exclusive(a, b):
             return True
-        need = a["radius"] + b["radius"] + GAP
+        need = a["radius"] + b["radius"] + GAP - 0.1  # positions are written to 0.1
         sa, sb = self._sweep(a), self._sweep(b)
         if a.get("group") and a.get("group") == b.get("group"):
             sa = sb = None  # one rigid body: only their relative places matter

@@ -70,7 +70,7 @@ def specials(e, ex, st, d):
     out += [("nobreak", {})] * ex.get("nobreak", 0)
     kinds = [k for k in st["kinds"] if k in SAFE_KINDS]
     out += [("powerup", {"powerUpType": kinds[k % len(kinds)]}) for k in range(ex.get("powerup", 0))]
-    out += [("treasure", {"spawns": 6 + int(6 * d)})] * ex.get("treasure", 0)
+    out += [("treasure", {"spawns": ex.get("spawns", 6 + int(6 * d))})] * ex.get("treasure", 0)
     out += [("item", dict(powerUpType=1, spawns=3, **pu_flags(kinds)))] * ex.get("item", 0)
     return out
 
@@ -111,7 +111,9 @@ def compose(lay, plan, ex, st, d, rng):
         for x in (-172.0, 172.0):
             lay.ring("nobreak", x, 0, 20)
         notes.append("")
-    notes[:0] = [PLANS[plan](lay, n_plan, rng, d, dict(st, embed=embed))]
+    notes[:0] = [PLANS[plan](lay, n_plan, rng, d, dict(st, embed=embed,
+                                                          **{k: ex[k] for k in ("prefer",)
+                                                             if k in ex}))]
     if notes[-1] == "":
         notes[-1] = ("two no-break rings guard the sides the limited paddles cannot reach, "
                      "turning a flat shot back inwards")
@@ -140,6 +142,9 @@ def compose(lay, plan, ex, st, d, rng):
             fill(lay, 1, r, prefer, rng, kind, avoid=avoid, **f)
         notes.append(describe(kind, len(mine), how if kind == "light" else "fill"))
     drops(lay, rng, st, d, ex)
+    if ex.get("ball"):
+        notes.append("the ball speeds up later and more gently, as clearing this many rings "
+                     "takes a while")
     return notes
 
 
@@ -180,13 +185,15 @@ def sentence(notes, finale):
 def build(e, kinds):
     st = AREAS[e.area]
     plan, ex = LEVELS[e.area][e.level]
-    ex = dict(ex, **TUNED.get((e.area, e.level), {}), **OVERRIDE)
+    ex = {**ex, **TUNED.get((e.area, e.level), {}), **OVERRIDE}
     plan = ex.get("plan", plan)
     d = (e.level - 1) / 19.0
     last = None
     for attempt in range(16):
         rng = random.Random(e.area * 1000 + e.level * 20 + attempt)
         lay = Layout(e)
+        lay.zone = ex.get("zone", lay.zone)
+        lay.ball = dict(ex.get("ball", {}))
         try:
             lay.why = sentence(compose(lay, plan, ex, st, d, rng), ex.get("finale"))
             lay.check(kinds)

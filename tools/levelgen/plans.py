@@ -164,9 +164,10 @@ def switchboard(lay, n, rng, d, st):
     sw = lay.ring("switch", 0, 0, 22, on=["setA"], off=["setB"], startOn=False)
     half = n // 2
     left = n - half
-    r = 20 if n <= 16 else 18
-    fill(lay, half, r, "ring", rng, group=b, mirror=True)
-    fill(lay, left, r, "ring", rng, group=a, mirror=True)
+    r = 20 if n <= 16 else 18 if n <= 30 else 16
+    where = st.get("prefer", "ring")
+    fill(lay, half, r, where, rng, group=b, mirror=True)
+    fill(lay, left, r, where, rng, group=a, mirror=True)
     return ("%d rings in two sets that the switch ring at the centre swaps: break what stands, "
             "strike the switch, break the rest" % n)
 

@@ -41,6 +41,8 @@ def play(args, trial, levels):
     out_dir = os.path.join(args.tree, "data", "levels")
     gen = subprocess.run([sys.executable, os.path.join(HERE, "levelgen.py"), "--out", out_dir,
                           "--try", json.dumps(trial)], capture_output=True, text=True)
+    if gen.returncode not in (0, 1):
+        raise SystemExit("tune: levelgen failed:\n" + gen.stderr)
     broken = {tuple(map(int, m)) for m in re.findall(r"levelgen: (\d+)-(\d+)", gen.stderr)}
     spec = ",".join("%d-%d" % lv for lv in levels if lv not in broken)
     if not spec:
