@@ -206,9 +206,11 @@ void BuildBatteryWindows(Build& b) {
     w->SufficientBatteriesText = enoughText;
 
     Object* buttons = MakeGroup(e, frame, "nebButton", kCentre, {0, 0}, {800, 500});
-    Button* free = MakeButton(e, buttons, "freeBatteriesButton", kCentre, {0, -60}, kWideButton,
-                              GB_HUD_CALL(w, OpenRandomWindows, OpenAdWindow()), "Free Batteries");
-    Panel* lock = MakePanel(e, free->object(), "VideoLockPanel", kCentre, {0, 0},
+    MakeButton(e, buttons, "freeBatteriesButton", kCentre, {0, -60}, kWideButton,
+               GB_HUD_CALL(w, OpenRandomWindows, OpenAdWindow()), "Free Batteries");
+    // The lock lies over the button as a sibling: a child of the button would hand presses on
+    // to the button under it.
+    Panel* lock = MakePanel(e, buttons, "VideoLockPanel", kCentre, {0, -60},
                             {kWideButton.x + 8, kWideButton.y + 8}, Theme::kButtonDisabled);
     MakeIcon(e, lock->object(), "videoLockIcon", {0, 0.5f}, {70, 0}, {80, 80}, Icon::Lock);
     b.ui->VideoLockPanel = lock->object();

@@ -32,6 +32,17 @@ TEST_F(ResourceWindows, AShortfallTurnsToEnoughAfterFreeBatteries) {
     EXPECT_FALSE(Shown(windows().watchAdWindow));
 }
 
+TEST_F(ResourceWindows, TheAdvertLockKeepsTheFreeBatteriesButtonFromBeingPressed) {
+    Enter(scene::LevelScene(1, 2), [](DataManager& d, TimerDataManager&) { d.coins = 7; });
+    windows().GetLives();
+    ui().VideoLockPanel->SetActive(true);
+    ASSERT_TRUE(Tap("OpenRandomWindows.OpenAdWindow()"));  // lands on the lock
+    EXPECT_FALSE(Shown(windows().watchAdWindow));
+    ui().VideoLockPanel->SetActive(false);
+    ASSERT_TRUE(Tap("OpenRandomWindows.OpenAdWindow()"));
+    EXPECT_TRUE(Shown(windows().watchAdWindow));
+}
+
 TEST_F(ResourceWindows, TheContinueBuysAPaddle) {
     Enter(scene::LevelScene(1, 2), [](DataManager& d, TimerDataManager& t) {
         d.coins = 12;
