@@ -22,6 +22,7 @@ namespace {
 
 constexpr Color kPaddleColor = Color::Rgb(0xff4fd8);
 constexpr Color kPaddleCore = Color::Rgb(0xffd6f6);
+constexpr Color kWideColor = Color::Rgb(0x5dffb0);
 
 constexpr float kFaceRadius = arena::kPaddleFaceRadius;
 constexpr float kFaceCentre = arena::kPaddleFaceCentre;
@@ -38,7 +39,8 @@ float FaceAngle(float offsetDeg) {
 
 // One piece of both paddles: the face from `fromDeg` to `toDeg` (seen from the pivot) either
 // side of each paddle's middle (and mirrored), solid along the inner face with round ends.
-void AddPaddleArcs(Engine& e, Object* parent, const char* name, float fromDeg, float toDeg) {
+void AddPaddleArcs(Engine& e, Object* parent, const char* name, float fromDeg, float toDeg,
+                   Color color = kPaddleColor) {
     constexpr float kHalf = arena::kPaddleThickness / 2;
     const float b0 = FaceAngle(fromDeg), b1 = FaceAngle(toDeg);
     for (int side = 0; side < 2; ++side) {
@@ -71,17 +73,18 @@ void AddPaddleArcs(Engine& e, Object* parent, const char* name, float fromDeg, f
             auto* look = piece->Add<ShapeSprite>();
             look->blend = BlendMode::Additive;
             const float lo = std::fmin(a0, a1), hi = std::fmax(a0, a1);
-            look->Add(VectorShape::Arc(kFaceRadius + kHalf, arena::kPaddleThickness, lo, hi,
-                                       kPaddleColor, centre)
+            look->Add(VectorShape::Arc(kFaceRadius + kHalf, arena::kPaddleThickness, lo, hi, color,
+                                       centre)
                           .WithGlow(8, 0.5f));
             look->Add(VectorShape::Arc(kFaceRadius + kHalf, 2.5f, lo, hi, kPaddleCore, centre));
         }
     }
 }
 
-Object* BuildPieces(Engine& e, const char* name, float fromDeg, float toDeg) {
+Object* BuildPieces(Engine& e, const char* name, float fromDeg, float toDeg,
+                    Color color = kPaddleColor) {
     Object* root = e.Create(name);
-    AddPaddleArcs(e, root, name, fromDeg, toDeg);
+    AddPaddleArcs(e, root, name, fromDeg, toDeg, color);
     return root;
 }
 
@@ -129,7 +132,9 @@ Template NormalPaddlePiecesTemplate() {
 
 Template WidePaddlePiecesTemplate() {
     return {"PaddleExtentions", [](Engine& e) {
-                return BuildPieces(e, "PaddleExtentions", arena::kPaddleNormal, arena::kPaddleWide);
+                // In the power-up green, so a wide paddle reads as one at a glance.
+                return BuildPieces(e, "PaddleExtentions", arena::kPaddleNormal, arena::kPaddleWide,
+                                   kWideColor);
             }};
 }
 

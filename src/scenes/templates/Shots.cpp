@@ -37,8 +37,8 @@ Template ShotTemplate() {
                 auto* look = o->Add<ShapeSprite>();
                 look->blend = BlendMode::Additive;
                 look->sortingOrder = 6;
-                look->Add(VectorShape::Circle(3.2f, kShot).WithGlow(7, 0.7f));
-                look->Add(VectorShape::Circle(1.6f, Color::Rgb(0xffffff)));
+                look->Add(VectorShape::Circle(4, kShot).WithGlow(9, 0.8f));
+                look->Add(VectorShape::Circle(2, Color::Rgb(0xffffff)));
                 o->Add<ShotBehavior>();
                 return o;
             }};
