@@ -69,7 +69,9 @@ def specials(e, ex, st, d):
     out += [("bad", {})] * bad
     out += [("nobreak", {})] * ex.get("nobreak", 0)
     kinds = [k for k in st["kinds"] if k in SAFE_KINDS]
-    out += [("powerup", {"powerUpType": kinds[k % len(kinds)]}) for k in range(ex.get("powerup", 0))]
+    ring_kinds = ex.get("powerup_kinds", kinds)
+    out += [("powerup", {"powerUpType": ring_kinds[k % len(ring_kinds)]})
+            for k in range(ex.get("powerup", 0))]
     out += [("treasure", {"spawns": ex.get("spawns", 6 + int(6 * d))})] * ex.get("treasure", 0)
     out += [("item", dict(powerUpType=1, spawns=3, **pu_flags(kinds)))] * ex.get("item", 0)
     return out

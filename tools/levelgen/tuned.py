@@ -159,7 +159,7 @@ TUNED = {
     (9, 17): {'item': 1, 'score': 60, 'spawns': 20, 'treasure': 4, 'two': 0.3, 'two_d': 0.3},
     (9, 18): {'item': 1, 'score': 60, 'spawns': 20, 'treasure': 4},
     (9, 19): {'item': 2, 'score': 60, 'spawns': 30, 'treasure': 2},
-    (9, 20): {'guards': 1, 'item': 2, 'plan': 'column', 'score': 60, 'spawns': 30, 'treasure': 2},
+    (9, 20): {'guards': 1, 'item': 2, 'plan': 'satellites', 'score': 60, 'soft': 1, 'spawns': 30, 'treasure': 2},
     (10, 2): {'item': 2, 'score': 60, 'spawns': 30, 'treasure': 2},
     (10, 3): {'item': 1, 'score': 60, 'spawns': 20, 'treasure': 4},
     (10, 4): {'guards': 1, 'plan': 'lattice', 'score': 40, 'spawns': 14, 'treasure': 2},
@@ -176,7 +176,7 @@ TUNED = {
     (10, 15): {'guards': 1, 'item': 1, 'plan': 'column', 'score': 50, 'spawns': 16, 'treasure': 5},
     (10, 16): {'item': 1, 'score': 50, 'spawns': 16, 'three': 0.3, 'treasure': 5, 'two': 0.3, 'two_d': 0.3},
     (10, 17): {'item': 1, 'score': 60, 'spawns': 20, 'treasure': 4},
-    (10, 18): {'plan': 'switchboard', 'prefer': 'centre', 'soft': 1, 'treasure': 0},
+    (10, 18): {'item': 4, 'plan': 'counter', 'powerup': 3, 'powerup_kinds': [6, 2, 7], 'prefer': 'centre', 'soft': 1, 'spawns': 10, 'treasure': 4},
     (10, 19): {'score': 50, 'spawns': 24, 'treasure': 3},
     (10, 20): {'item': 1, 'score': 60, 'spawns': 20, 'three': 0.3, 'treasure': 4, 'two': 0.3, 'two_d': 0.3},
 }
