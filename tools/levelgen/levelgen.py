@@ -114,7 +114,7 @@ def compose(lay, plan, ex, st, d, rng):
             lay.ring("nobreak", x, 0, 20)
         notes.append("")
     notes[:0] = [PLANS[plan](lay, n_plan, rng, d, dict(st, embed=embed,
-                                                          **{k: ex[k] for k in ("prefer",)
+                                                          **{k: ex[k] for k in ("prefer", "soft")
                                                              if k in ex}))]
     if notes[-1] == "":
         notes[-1] = ("two no-break rings guard the sides the limited paddles cannot reach, "
@@ -140,8 +140,10 @@ def compose(lay, plan, ex, st, d, rng):
                   "nobreak": "diagonal", "powerup": "outer"}.get(kind, "centre")
         avoid = off_first_shot(18 + 7 + 28) if kind == "bad" else None
         r = 22 if kind in ("treasure", "item") else 18 if kind in ("bad", "nobreak") else 20
+        # on a switchboard the prizes belong to a set, so the switch matters to them too
+        group = "setA" if plan == "switchboard" and kind in COUNTED else None
         for f in mine:
-            fill(lay, 1, r, prefer, rng, kind, avoid=avoid, **f)
+            fill(lay, 1, r, prefer, rng, kind, group=group, avoid=avoid, **f)
         notes.append(describe(kind, len(mine), how if kind == "light" else "fill"))
     drops(lay, rng, st, d, ex)
     if ex.get("ball"):
@@ -179,9 +181,8 @@ OVERRIDE = {}  # a trial's settings for every level built, from --try
 
 
 def sentence(notes, finale):
-    text = "; ".join(notes)
-    text = text[0].upper() + text[1:] + "."
-    return ("Finale: " + text) if finale else text
+    text = "; ".join(notes) + "."
+    return ("Finale: " + text) if finale else text[0].upper() + text[1:]
 
 
 def build(e, kinds):

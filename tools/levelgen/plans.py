@@ -16,6 +16,10 @@ def _radii(n, r):
     return {20: RADII_20, 18: RADII_18, 16: RADII_16}[r]
 
 
+def many(n):
+    return "a single ring" if n == 1 else "%d rings" % n
+
+
 def ring_size(n):
     return 20 if n <= 24 else 18 if n <= 36 else 16
 
@@ -37,8 +41,8 @@ def column(lay, n, rng, d, st):
     rings = fill(lay, n, r, "column", rng, mirror=True)
     rings.sort(key=lambda q: abs(q["y"]))
     harden(rings, int(n * (0.2 + 0.4 * d)), 2)
-    return ("%d rings stacked along the vertical that a limited swing covers, mirrored so either "
-            "paddle's angle finds a target" % n)
+    return ("%s stacked along the vertical that a limited swing covers, mirrored so either "
+            "paddle's angle finds a target" % many(n))
 
 
 def wheel(lay, n, rng, d, st):
@@ -64,8 +68,9 @@ def wheel(lay, n, rng, d, st):
               phase=rng.uniform(0, 360), prefix="wheel", embed=embed)
         shape = "two wheels turning against each other"
     motion = "twitching in bursts up to %g" % tw if tw else "%g" % abs(spin)
-    return ("%s of %d rings (%s degrees a second) round a %d-hit core, so each shot is timed "
-            "as well as aimed" % (shape, rest, motion, 2 + (d > 0.6)))
+    hub = "core" if st.get("soft") else "%d-hit core" % (2 + (d > 0.6))
+    return ("%s of %s (%s degrees a second) round a %s, so each shot is timed as well as "
+            "aimed" % (shape, many(rest), motion, hub))
 
 
 def counter(lay, n, rng, d, st):
@@ -79,14 +84,14 @@ def counter(lay, n, rng, d, st):
         rings = bands(lay, n, radii, r, None, twitch, phase=rng.uniform(0, 360), prefix="band",
                       embed=st.get("embed", ()))
         harden(sorted(rings, key=lambda q: math.hypot(q["x"], q["y"])), int(n * 0.3 * d), 2)
-        return ("%d rings on bands that twitch in random bursts (up to %g degrees a second): "
-                "no shot is the same twice" % (n, round(twitch[-1], 1)))
+        return ("%s on bands that twitch in random bursts (up to %g degrees a second): "
+                "no shot is the same twice" % (many(n), round(twitch[-1], 1)))
     rings = bands(lay, n, radii, r, spins, phase=rng.uniform(0, 360), prefix="band",
                   embed=st.get("embed", ()))
     harden(sorted(rings, key=lambda q: math.hypot(q["x"], q["y"])), int(n * 0.25 * d), 2)
-    return ("%d rings on bands turning against one another (up to %g degrees a second): gaps "
+    return ("%s on bands turning against one another (up to %g degrees a second): gaps "
             "open and close, and a ball let through rattles between the bands" %
-            (n, round(abs(spins[-1]), 1)))
+            (many(n), round(abs(spins[-1]), 1)))
 
 
 def satellites(lay, n, rng, d, st):
@@ -127,8 +132,13 @@ def lattice(lay, n, rng, d, st):
     harden(rings, int(n * (0.15 + 0.3 * d)), 2)
     if d > 0.5:
         harden(rings, max(1, int(n * 0.1)), 3)
-    return ("a honeycomb of %d rings, harder at its heart: a ball that gets in breaks long "
-            "chains before it reaches a paddle" % n)
+    if n <= 3:
+        return "%s standing near the heart of the arena" % many(n)
+    if st.get("soft"):
+        return ("%s in a standing honeycomb, one hit each, so a limited swing clears them "
+                "before the ball speeds up" % many(n))
+    return ("a honeycomb of %s, harder at its heart: a ball that gets in breaks long chains "
+            "before it reaches a paddle" % many(n))
 
 
 def fortress(lay, n, rng, d, st):
@@ -152,7 +162,8 @@ def fortress(lay, n, rng, d, st):
         lay.ring("nobreak", x, y, 18, name)
     if n > core:
         fill(lay, n - core, 20, "outer", rng)
-    what = "a hard ring" if core == 1 else "a core of %d hard rings" % core
+    hard = "" if st.get("soft") else "hard "
+    what = "a %sring" % hard if core == 1 else "a core of %d %srings" % (core, hard)
     return ("%s behind a turning wall of %d no-break rings: shots must wait for a gap" %
             (what, walls))
 
@@ -168,8 +179,8 @@ def switchboard(lay, n, rng, d, st):
     where = st.get("prefer", "ring")
     fill(lay, half, r, where, rng, group=b, mirror=True)
     fill(lay, left, r, where, rng, group=a, mirror=True)
-    return ("%d rings in two sets that the switch ring at the centre swaps: break what stands, "
-            "strike the switch, break the rest" % n)
+    return ("the rings stand in two sets that the switch ring at the centre swaps: break what "
+            "stands, strike the switch, break the rest")
 
 
 def spiral(lay, n, rng, d, st):
@@ -194,8 +205,8 @@ def spiral(lay, n, rng, d, st):
         step += 1
     if placed < n:
         fill(lay, n - placed, r, "centre", rng)
-    return ("%d rings on %d spiral arms turning together, so a ball sent along an arm breaks "
-            "a run before it comes back" % (n, arms))
+    return ("%s on %d spiral arms turning together, so a ball sent along an arm breaks a run "
+            "before it comes back" % (many(n), arms))
 
 
 PLANS = {f.__name__: f for f in

@@ -169,7 +169,7 @@ TUNED = {
     (10, 8): {'item': 1, 'score': 50, 'spawns': 16, 'three': 0.3, 'treasure': 3, 'two': 0.3, 'two_d': 0.3},
     (10, 9): {'score': 50, 'spawns': 24, 'treasure': 3},
     (10, 10): {'guards': 1, 'item': 1, 'plan': 'spiral', 'score': 50, 'spawns': 16, 'treasure': 5},
-    (10, 11): {'score': 50, 'spawns': 24, 'treasure': 3},
+    (10, 11): {'guards': 1, 'plan': 'spiral', 'score': 50, 'spawns': 16, 'treasure': 2},
     (10, 12): {'score': 30},
     (10, 13): {'guards': 1, 'item': 1, 'plan': 'column', 'score': 50, 'spawns': 16, 'treasure': 5},
     (10, 14): {'score': 40, 'spawns': 12, 'treasure': 4},
