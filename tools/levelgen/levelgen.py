@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Drafts the arcade layouts of areas 2 to 10 into data/levels/areaAA/levelLL.json.
 
-Each level's shape comes from its area's table in areas.py; every layout is checked against its
-catalogue entry and the arena's rules before it is written. The output is deterministic, so a
-changed table shows up as a plain diff of the files.
+Each level's shape comes from its area's table in areas.py, with the settings tune.py chose by
+play in tuned.py; every layout is checked against its catalogue entry and the arena's rules
+before it is written. The output is deterministic, so a changed table shows up as a plain diff
+of the files.
 
     tools/levelgen/levelgen.py                 write every level of areas 2..10
     tools/levelgen/levelgen.py --areas 5 --levels 1-4 --print
