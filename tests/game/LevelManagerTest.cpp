@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 #include "platform/ui/UIElement.h"
 #include "rings/Bricks.h"
+#include "rings/MassItemRingBehavior.h"
 #include "rings/ScoreUpBehavior.h"
 #include "rings/TreasureRingBehavior.h"
 #include "ui/ArcadeUIPos.h"
@@ -33,6 +34,8 @@ protected:
     void Finish(float score) {
         for (Bricks* ring : e().FindBehaviours<Bricks>()) ring->object()->Remove();
         for (TreasureRingBehavior* ring : e().FindBehaviours<TreasureRingBehavior>())
+            ring->object()->Remove();
+        for (MassItemRingBehavior* ring : e().FindBehaviours<MassItemRingBehavior>())
             ring->object()->Remove();
         for (ScoreUpBehavior* pickup : e().FindBehaviours<ScoreUpBehavior>())
             pickup->object()->Remove();
@@ -125,9 +128,14 @@ TEST_F(LevelResult, AllItemsPrizeAddsOneOfEach) {
     Enter(scene::LevelScene(1, 20));
     ASSERT_EQ(LevelData::instance->currentLevel->prizeIndex, 7);
     Finish(0);
-    for (int count : {data().slowBalls, data().bigPaddles, data().blockRings, data().extraBalls,
-                      data().magnets, data().paddleShots})
-        EXPECT_EQ(count, 1);
+    // One of each from the prize; the first clear of 1-20 also grants its bonus item (a
+    // Multi-Ball) and a Barrier Ring.
+    EXPECT_EQ(data().slowBalls, 1);
+    EXPECT_EQ(data().bigPaddles, 1);
+    EXPECT_EQ(data().magnets, 1);
+    EXPECT_EQ(data().paddleShots, 1);
+    EXPECT_EQ(data().extraBalls, 2);
+    EXPECT_EQ(data().blockRings, 2);
     EXPECT_TRUE(Shown(menus().allPrize));
     EXPECT_FALSE(Active(menus().slowPrize));
 }
