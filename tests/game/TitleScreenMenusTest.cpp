@@ -2,6 +2,7 @@
 // advert question, the options' agreement checks, hearts, items, the daily reward, videos,
 // quitting, and the small classes around it (MGScores, CloseWindow, TitleGlobalParaManager).
 
+#include <algorithm>
 #include <filesystem>
 
 #include "HudFixture.h"
@@ -471,6 +472,29 @@ TEST_F(Title, EveryTextOfTheTitleChoiceScreenAndChallengeExtrasHasItsGermanText)
         Object* o = e().FindEvenHidden(mine);
         ASSERT_NE(o, nullptr) << mine;
         EXPECT_EQ(Untranslated(o, german), std::vector<std::string>{}) << mine;
+    }
+}
+
+TEST_F(Title, EveryTextOfThePlayScenesHasItsGermanText) {
+    Open(Agree);
+    PoFile::Table german;
+    auto error = PoFile::Load(Platform().localeDir + "/de.po", &german);
+    ASSERT_FALSE(error) << error->Describe();
+    for (int scene :
+         {scene::LevelScene(1, 1), scene::LevelScene(1, 20), scene::kChill, scene::kChallenge}) {
+        e().LoadSceneNow(scene);
+        Step();
+        std::vector<std::string> missing;
+        for (const auto& o : e().objects()) {
+            if (o->parent() || o->keepAcrossScenes) continue;
+            auto more = Untranslated(o.get(), german);
+            missing.insert(missing.end(), more.begin(), more.end());
+        }
+        std::sort(missing.begin(), missing.end());
+        missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+        std::string list;
+        for (const auto& key : missing) list += "\n  " + key;
+        EXPECT_TRUE(missing.empty()) << "scene " << scene << " lacks German for:" << list;
     }
 }
 
