@@ -52,16 +52,8 @@ void BuildTopBar(ChoiceBuild& b) {
         MakePanel(e, b.canvas, "choiceTopBar", kTop, {0, 0}, {1080, 110}, Theme::kPanel, false);
     bar->pivot = {0.5f, 1};
     Object* top = bar->object();
-    Ref<Object>* hearts[3] = {&b.screen->inHeart1, &b.screen->inHeart2, &b.screen->inHeart3};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        Vec2 at{70.0f + 86 * i, 0};
-        MakeIcon(e, top, "heartEmpty" + n, {0, 0.5f}, at, {76, 76}, Icon::HeartEmpty,
-                 Theme::kTextDim);
-        *hearts[i] = Ref<Object>(
-            MakeIcon(e, top, "inHeart" + n, {0, 0.5f}, at, {76, 76}, Icon::HeartFull, Theme::kBad)
-                ->object());
-    }
+    Ref<Object>* const hearts[3] = {&b.screen->inHeart1, &b.screen->inHeart2, &b.screen->inHeart3};
+    MakeHeartRow(e, top, hearts);
     b.screen->LifeTimeText = Ref<Label>(
         MakeLabel(e, top, "LifeTimeText", {0, 0.5f}, {420, 0}, {200, 80}, Theme::kFontSmall));
     MakeIcon(e, top, "starsIcon", {1, 0.5f}, {-440, 0}, {70, 70}, Icon::StarFilled, Theme::kWarn);

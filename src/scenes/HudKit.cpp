@@ -106,6 +106,18 @@ Image* MakeBattery(Engine& e, Object* parent, const std::string& name, Vec2 anch
     return img;
 }
 
+void MakeHeartRow(Engine& e, Object* parent, Ref<Object>* const (&full)[3]) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const Vec2 at{70.0f + 86 * i, 0};
+        MakeIcon(e, parent, "heartEmpty" + n, {0, 0.5f}, at, {76, 76}, Icon::HeartEmpty,
+                 Theme::kTextDim);
+        *full[i] = Ref<Object>(MakeIcon(e, parent, "inHeart" + n, {0, 0.5f}, at, {76, 76},
+                                        Icon::HeartFull, Theme::kBad)
+                                   ->object());
+    }
+}
+
 Slider* MakeSlider(Engine& e, Object* parent, const std::string& name, Vec2 anchor, Vec2 position,
                    Vec2 size, float lo, float hi, std::function<void(float)> onChange) {
     Object* o = e.Create(name, parent);

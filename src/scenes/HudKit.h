@@ -82,5 +82,9 @@ Image* MakeItemPicture(Engine& e, Object* parent, const std::string& name, int k
 /// Hides `o` (elements are built shown; the classes show what they need at their start).
 void Hidden(Object* o);
 
+/// The three hearts of the menus' top bars ("heartEmpty1..3" under "inHeart1..3") from the left
+/// edge of `parent`; the full hearts go to `full`.
+void MakeHeartRow(Engine& e, Object* parent, Ref<Object>* const (&full)[3]);
+
 }  // namespace kit
 }  // namespace gb

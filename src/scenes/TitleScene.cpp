@@ -51,16 +51,8 @@ void BuildTopBar(TitleBuild& b) {
         MakePanel(e, b.canvas, "titleTopBar", kTop, {0, 0}, {1080, 110}, Theme::kPanel, false);
     bar->pivot = {0.5f, 1};
     Object* top = bar->object();
-    Ref<Object>* hearts[3] = {&b.t->inHeart1, &b.t->inHeart2, &b.t->inHeart3};
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i + 1);
-        Vec2 at{70.0f + 86 * i, 0};
-        MakeIcon(e, top, "heartEmpty" + n, {0, 0.5f}, at, {76, 76}, Icon::HeartEmpty,
-                 Theme::kTextDim);
-        *hearts[i] = Ref<Object>(
-            MakeIcon(e, top, "inHeart" + n, {0, 0.5f}, at, {76, 76}, Icon::HeartFull, Theme::kBad)
-                ->object());
-    }
+    Ref<Object>* const hearts[3] = {&b.t->inHeart1, &b.t->inHeart2, &b.t->inHeart3};
+    MakeHeartRow(e, top, hearts);
     b.t->LifeTimeText = Ref<Label>(
         MakeLabel(e, top, "LifeTimeText", {0, 0.5f}, {470, 0}, {260, 80}, Theme::kFontSmall));
     MakeBattery(e, top, "batteryIcon", {1, 0.5f}, {-250, 0}, {90, 60});
