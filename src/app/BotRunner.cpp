@@ -123,11 +123,11 @@ void from_json(const nlohmann::json& j, BotLevelResult& r) {
     r.starScores = j.at("starScores").get<std::array<int, 3>>();
 }
 
-BotLevelResult BotRunner::PlayLevel(const BotRunSpec& spec) {
+BotLevelResult BotRunner::PlayLevel(const BotRunSpec& desc) {
     BotLevelResult result;
-    result.level = spec.level;
-    result.skill = spec.skill.name;
-    result.seed = spec.seed;
+    result.level = desc.level;
+    result.skill = desc.skill.name;
+    result.seed = desc.seed;
 
     int64_t utc = 0, offset = 0;
     ParseIsoTime("2026-01-01T12:00:00Z", &utc, &offset);
@@ -140,31 +140,31 @@ BotLevelResult BotRunner::PlayLevel(const BotRunSpec& spec) {
     RunFolder folder;
     Options o;
     o.mode = RunMode::Bot;
-    o.seed = spec.seed;
+    o.seed = desc.seed;
     o.ads = AdsMode::Offline;
     Game game(o, std::make_unique<NullAudio>([] { return Time::time; }), /*headless=*/true);
-    game.SetScreenSize(spec.screenWidth, spec.screenHeight);
+    game.SetScreenSize(desc.screenWidth, desc.screenHeight);
     std::string error;
     if (folder.path().empty() || !game.Start(folder.path(), &error)) return result;
     Engine& engine = game.engine();
     for (int i = 0; i < kBootFrameLimit && engine.activeScene() != kTitleScene; ++i)
         game.Frame(kFrame);
-    engine.LoadScene(kFirstLevelScene + spec.level);
+    engine.LoadScene(kFirstLevelScene + desc.level);
     // The round manager knows its scene from its first frame on.
     for (int i = 0; i < kBootFrameLimit && !BotView::Capture(engine).inRound; ++i)
         game.Frame(kFrame);
     game.Frame(kFrame);  // ... and sets the round up (hiding the game-over panel) in it
 
     if (LevelData* data = LevelData::instance.get();
-        data && spec.level < static_cast<int>(data->LevelList.size())) {
-        const Level& entry = data->LevelList[static_cast<size_t>(spec.level)];
+        data && desc.level < static_cast<int>(data->LevelList.size())) {
+        const Level& entry = data->LevelList[static_cast<size_t>(desc.level)];
         result.levelType = entry.levelType;
         result.starScores[0] = entry.oneStarScore;
         result.starScores[1] = entry.twoStarScore;
         result.starScores[2] = entry.threeStarScore;
     }
 
-    BotPilot pilot(spec.skill, spec.seed);
+    BotPilot pilot(desc.skill, desc.seed);
     BotTally tally;
     double paused = 0, sinceWin = 0;
     for (;;) {
@@ -179,7 +179,7 @@ BotLevelResult BotRunner::PlayLevel(const BotRunSpec& spec) {
             break;
         }
         if (view.bricksLeft < 1 && (sinceWin += kFrame) > kTallySeconds) break;
-        if (tally.playSeconds() >= spec.maxSeconds && view.bricksLeft >= 1) {
+        if (tally.playSeconds() >= desc.maxSeconds && view.bricksLeft >= 1) {
             result.outcome = BotOutcome::TimedOut;
             break;
         }
@@ -217,14 +217,14 @@ std::vector<BotRunSpec> Plan(const Options& o) {
     for (int level : levels)
         for (const BotSkill& s : skills)
             for (int k = 0; k < o.botSeeds; ++k) {
-                BotRunSpec spec;
-                spec.level = level;
-                spec.seed = o.seed + static_cast<uint64_t>(k);
-                spec.skill = s;
-                spec.maxSeconds = o.botMaxSeconds;
-                spec.screenWidth = o.screenWidth;
-                spec.screenHeight = o.screenHeight;
-                plan.push_back(spec);
+                BotRunSpec desc;
+                desc.level = level;
+                desc.seed = o.seed + static_cast<uint64_t>(k);
+                desc.skill = s;
+                desc.maxSeconds = o.botMaxSeconds;
+                desc.screenWidth = o.screenWidth;
+                desc.screenHeight = o.screenHeight;
+                plan.push_back(desc);
             }
     return plan;
 }
@@ -340,7 +340,7 @@ int BotRunner::Run(const Options& o) {
     if (o.botJobs > 1 && plan.size() > 1) {
         ok = RunParallel(plan, std::min<int>(o.botJobs, static_cast<int>(plan.size())), &results);
     } else {
-        for (const BotRunSpec& spec : plan) results.push_back(PlayLevel(spec));
+        for (const BotRunSpec& desc : plan) results.push_back(PlayLevel(desc));
     }
     messages.Summarise();
     const double wall =

@@ -48,7 +48,7 @@ struct BotRunSpec {
 class BotRunner {
 public:
     /// Plays one level from a fresh start until it is won (and tallied), lost, or out of time.
-    static BotLevelResult PlayLevel(const BotRunSpec& spec);
+    static BotLevelResult PlayLevel(const BotRunSpec& desc);
     /// The command: returns 0, 1 when --fail-unwinnable finds a level the strong player never
     /// won (or the report cannot be written), 2 on bad input.
     static int Run(const Options& options);

@@ -14,25 +14,25 @@ namespace gb {
 namespace {
 
 TEST(BotPlay, StrongWinsLevelOneOneOnSeedOneAndReplaysTheSameRun) {
-    BotRunSpec spec;
-    spec.level = 0;
-    spec.seed = 1;
-    spec.skill = BotSkill::Strong();
-    const BotLevelResult first = BotRunner::PlayLevel(spec);
+    BotRunSpec desc;
+    desc.level = 0;
+    desc.seed = 1;
+    desc.skill = BotSkill::Strong();
+    const BotLevelResult first = BotRunner::PlayLevel(desc);
     EXPECT_EQ(first.outcome, BotOutcome::Won);
     EXPECT_GE(first.stars, 1);
     EXPECT_GE(first.score, 5000);
     EXPECT_GT(first.winSeconds, 0);
     EXPECT_LE(first.winSeconds, first.playSeconds);
-    EXPECT_EQ(nlohmann::json(BotRunner::PlayLevel(spec)), nlohmann::json(first));
+    EXPECT_EQ(nlohmann::json(BotRunner::PlayLevel(desc)), nlohmann::json(first));
 }
 
 TEST(BotPlay, OutOfTimeIsNotAWin) {
-    BotRunSpec spec;
-    spec.level = 9;  // 1-10, not won in a few seconds
-    spec.skill = BotSkill::Ordinary();
-    spec.maxSeconds = 2;
-    const BotLevelResult r = BotRunner::PlayLevel(spec);
+    BotRunSpec desc;
+    desc.level = 9;  // 1-10, not won in a few seconds
+    desc.skill = BotSkill::Ordinary();
+    desc.maxSeconds = 2;
+    const BotLevelResult r = BotRunner::PlayLevel(desc);
     EXPECT_EQ(r.outcome, BotOutcome::TimedOut);
     EXPECT_EQ(r.stars, 0);
     EXPECT_NEAR(r.playSeconds, 2, 0.05);

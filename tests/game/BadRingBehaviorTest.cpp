@@ -51,10 +51,10 @@ TEST_F(BadRings, ADischargedRingOnlySoundsAndARechargedOneCountsAgain) {
     // Two bad rings to strike in this round: the second ring is built beside the first.
     LevelData::instance->LevelList[17].badRings = 2;
     gm().badRingsHit = 2;
-    RingSpec spec;
-    spec.radius = 16;
+    RingSpec desc;
+    desc.radius = 16;
     BadRingBehavior* second =
-        BuildBadRing(e(), spec, {484.5f + 60, 267.5f - 60}, nullptr)->Get<BadRingBehavior>();
+        BuildBadRing(e(), desc, {484.5f + 60, 267.5f - 60}, nullptr)->Get<BadRingBehavior>();
     e().Awaken();
     // The resting ball is in play for the bad rings' count, and stays put.
     bad->OnContact(Ball(), "Ball");

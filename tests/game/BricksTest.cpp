@@ -14,10 +14,10 @@ class Rings : public RoundFixture {
 protected:
     /// An extra ring of `strength` beside the level's own (not counted in bricksLeft).
     Bricks* ExtraRing(int strength) {
-        RingSpec spec;
-        spec.strength = strength;
-        spec.radius = 20;
-        Object* o = BuildBreakableRing(e(), spec, {484.5f + 100, 267.5f + 60}, nullptr);
+        RingSpec desc;
+        desc.strength = strength;
+        desc.radius = 20;
+        Object* o = BuildBreakableRing(e(), desc, {484.5f + 100, 267.5f + 60}, nullptr);
         e().Awaken();
         Step(7);  // past the ball's hit gap
         return o->Get<Bricks>();

@@ -13,11 +13,11 @@ namespace {
 class PowerUpRings : public RoundFixture {
 protected:
     PowerUpRingBehavior* Ring(int kind) {
-        RingSpec spec;
-        spec.kind = RingKind::PowerUp;
-        spec.powerUpType = kind;
-        spec.radius = 18;
-        Object* o = BuildPowerUpRing(e(), spec, {484.5f + 120, 267.5f + 90}, nullptr);
+        RingSpec desc;
+        desc.kind = RingKind::PowerUp;
+        desc.powerUpType = kind;
+        desc.radius = 18;
+        Object* o = BuildPowerUpRing(e(), desc, {484.5f + 120, 267.5f + 90}, nullptr);
         e().Awaken();
         Step();
         return o->Get<PowerUpRingBehavior>();

@@ -18,13 +18,13 @@ class RewardRings : public RoundFixture {
 protected:
     template <class T>
     T* Ring(RingKind kind, int spawns, int powerUpType = 0) {
-        RingSpec spec;
-        spec.kind = kind;
-        spec.spawns = spawns;
-        spec.powerUpType = powerUpType;
-        spec.PU[0] = spec.PU[5] = true;  // kinds 2 and 7
-        spec.radius = 18;
-        Object* o = BuildRing(e(), spec, {484.5f + 120, 267.5f + 90}, nullptr,
+        RingSpec desc;
+        desc.kind = kind;
+        desc.spawns = spawns;
+        desc.powerUpType = powerUpType;
+        desc.PU[0] = desc.PU[5] = true;  // kinds 2 and 7
+        desc.radius = 18;
+        Object* o = BuildRing(e(), desc, {484.5f + 120, 267.5f + 90}, nullptr,
                               [](const std::string&) { return nullptr; });
         e().Awaken();
         Step();

@@ -24,10 +24,10 @@ LINE = re.compile(r"(\d+)-(\d+)\s+strong\s+won (\d+)/(\d+).*?stars ([\d– ]+?)\
                   r"\(best (\d+)\).*untouched ([\d.]+) s")
 
 
-def levels_of(spec):
+def levels_of(wanted):
     """'2-1..10-20' -> [(2, 1), ..., (10, 20)]; also comma lists of single levels or ranges."""
     out = []
-    for part in spec.split(","):
+    for part in wanted.split(","):
         a, _, b = part.partition("..")
         lo = tuple(map(int, a.split("-")))
         hi = tuple(map(int, (b or a).split("-")))
@@ -44,10 +44,10 @@ def play(args, trial, levels):
     if gen.returncode not in (0, 1):
         raise SystemExit("tune: levelgen failed:\n" + gen.stderr)
     broken = {tuple(map(int, m)) for m in re.findall(r"levelgen: (\d+)-(\d+)", gen.stderr)}
-    spec = ",".join("%d-%d" % lv for lv in levels if lv not in broken)
-    if not spec:
+    wanted = ",".join("%d-%d" % lv for lv in levels if lv not in broken)
+    if not wanted:
         return {}
-    bot = subprocess.run([args.bot, "bot", "--levels", spec, "--seeds", str(args.seeds),
+    bot = subprocess.run([args.bot, "bot", "--levels", wanted, "--seeds", str(args.seeds),
                           "--skill", "strong", "--jobs", str(args.jobs)],
                          capture_output=True, text=True, cwd="/tmp")
     results = {}

@@ -16,8 +16,8 @@ constexpr Color kGold = Color::Rgb(0xffc24a);
 constexpr Color kGift = Color::Rgb(0xff6bd8);
 }  // namespace
 
-Object* BuildPowerUpRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
-    const float r = spec.radius;
+Object* BuildPowerUpRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent) {
+    const float r = desc.radius;
     Object* ring = RingBody(e, "PowerUpRing", "PowerUpRing", r, position, parent);
     auto* look = ring->Add<ShapeSprite>();
     look->blend = BlendMode::Additive;
@@ -25,13 +25,13 @@ Object* BuildPowerUpRing(Engine& e, const RingSpec& spec, Vec2 position, Object*
     look->Add(VectorShape::Annulus(r * 0.7f, r * 0.76f, kGold.WithAlpha(0.7f)));
 
     auto* pu = ring->Add<PowerUpRingBehavior>();
-    pu->powerUpType = spec.powerUpType;
-    const Color c = PowerUpColor(spec.powerUpType);
+    pu->powerUpType = desc.powerUpType;
+    const Color c = PowerUpColor(desc.powerUpType);
     Object* glow = nullptr;
     Picture(e, ring, "puSymbol2", &glow)
         ->Add(VectorShape::Circle(r * 0.6f, c.WithAlpha(0.25f)).WithGlow(r * 0.2f, 0.4f));
     Object* icon = nullptr;
-    AddPowerUpIcon(*Picture(e, ring, "puSymbol1", &icon), spec.powerUpType, c, r / 11);
+    AddPowerUpIcon(*Picture(e, ring, "puSymbol1", &icon), desc.powerUpType, c, r / 11);
     pu->puSymbol1 = icon;
     pu->puSymbol2 = glow;
     pu->puFlash = FlashTemplate(c);
@@ -39,8 +39,8 @@ Object* BuildPowerUpRing(Engine& e, const RingSpec& spec, Vec2 position, Object*
     return ring;
 }
 
-Object* BuildTreasureRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
-    const float r = spec.radius;
+Object* BuildTreasureRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent) {
+    const float r = desc.radius;
     Object* ring = RingBody(e, "TreasureRing", "Ring", r, position, parent);
     auto* look = ring->Add<ShapeSprite>();
     look->blend = BlendMode::Additive;
@@ -50,7 +50,7 @@ Object* BuildTreasureRing(Engine& e, const RingSpec& spec, Vec2 position, Object
 
     const RingKit& kit = RingKit::Default();
     auto* t = ring->Add<TreasureRingBehavior>();
-    t->scoreUpSpawnsTotal = spec.spawns;
+    t->scoreUpSpawnsTotal = desc.spawns;
     t->scoreSpawnItem1 = kit.scoreSpawnItem3;
     t->flash = FlashTemplate(kGold);
     t->scoreText = kit.breakText;
@@ -58,8 +58,8 @@ Object* BuildTreasureRing(Engine& e, const RingSpec& spec, Vec2 position, Object
     return ring;
 }
 
-Object* BuildItemRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
-    const float r = spec.radius;
+Object* BuildItemRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent) {
+    const float r = desc.radius;
     Object* ring = RingBody(e, "ItemRing", "Ring", r, position, parent);
     auto* look = ring->Add<ShapeSprite>();
     look->blend = BlendMode::Additive;
@@ -72,13 +72,13 @@ Object* BuildItemRing(Engine& e, const RingSpec& spec, Vec2 position, Object* pa
 
     const RingKit& kit = RingKit::Default();
     auto* m = ring->Add<MassItemRingBehavior>();
-    m->powerUpType = spec.powerUpType;
-    m->numberOfPUSpawns = spec.spawns;
+    m->powerUpType = desc.powerUpType;
+    m->numberOfPUSpawns = desc.spawns;
     bool* flags[8] = {&m->PU2, &m->PU3, &m->PU4, &m->PU5, &m->PU6, &m->PU7, &m->PU8, &m->PU9};
     Template* pickups[8] = {&m->powerUp2, &m->powerUp3, &m->powerUp4, &m->powerUp5,
                             &m->powerUp6, &m->powerUp7, &m->powerUp8, &m->powerUp9};
     for (int i = 0; i < 8; ++i) {
-        *flags[i] = spec.PU[i];
+        *flags[i] = desc.PU[i];
         *pickups[i] = kit.powerUp[i];
     }
     m->scoreSpawnItem2 = kit.scoreSpawnItem2;

@@ -41,16 +41,16 @@ const RingKit& RingKit::Default() {
     return kit;
 }
 
-Object* BuildBreakableRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
+Object* BuildBreakableRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent) {
     Object* ring = e.Create("Ring", parent);
     ring->tag = "Ring";
     ring->SetPosition(Vec3(position, 0));
     auto* collider = ring->Add<CircleCollider>();
-    collider->radius = spec.radius;
+    collider->radius = desc.radius;
     collider->restitution = 1;
 
-    const float r = spec.radius;
-    const int tier = spec.strength >= 3 ? 2 : spec.strength - 1;
+    const float r = desc.radius;
+    const int tier = desc.strength >= 3 ? 2 : desc.strength - 1;
     auto* look = ring->Add<ShapeSprite>();
     look->blend = BlendMode::Additive;
     look->Add(VectorShape::Annulus(r * 0.74f, r, kOuter[tier]).WithGlow(r * 0.45f, 0.5f));
@@ -61,16 +61,16 @@ Object* BuildBreakableRing(Engine& e, const RingSpec& spec, Vec2 position, Objec
     bricks->centerRing =
         Layer(e, ring, "centerRing", VectorShape::Circle(r * 0.28f, kLayer.WithAlpha(0.9f)));
     // A ring shows one inner layer per hit it takes beyond the first.
-    if (spec.strength < 2) bricks->middleRing->SetActive(false);
-    if (spec.strength < 3) bricks->centerRing->SetActive(false);
+    if (desc.strength < 2) bricks->middleRing->SetActive(false);
+    if (desc.strength < 3) bricks->centerRing->SetActive(false);
 
-    bricks->hitsLeft = spec.strength;
-    bricks->powerUpType = spec.powerUpType;
-    bricks->powerUpChanceSet = spec.powerUpChance;
-    bricks->scoreUpChanceSet = spec.scoreUpChance;
+    bricks->hitsLeft = desc.strength;
+    bricks->powerUpType = desc.powerUpType;
+    bricks->powerUpChanceSet = desc.powerUpChance;
+    bricks->scoreUpChanceSet = desc.scoreUpChance;
     bool* flags[8] = {&bricks->PU2, &bricks->PU3, &bricks->PU4, &bricks->PU5,
                       &bricks->PU6, &bricks->PU7, &bricks->PU8, &bricks->PU9};
-    for (int i = 0; i < 8; ++i) *flags[i] = spec.PU[i];
+    for (int i = 0; i < 8; ++i) *flags[i] = desc.PU[i];
     const RingKit& kit = RingKit::Default();
     Template* pickups[8] = {&bricks->powerUp2, &bricks->powerUp3, &bricks->powerUp4,
                             &bricks->powerUp5, &bricks->powerUp6, &bricks->powerUp7,
@@ -85,25 +85,25 @@ Object* BuildBreakableRing(Engine& e, const RingSpec& spec, Vec2 position, Objec
     return ring;
 }
 
-Object* BuildRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent,
+Object* BuildRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent,
                   const std::function<Object*(const std::string&)>& groups) {
-    switch (spec.kind) {
+    switch (desc.kind) {
         case RingKind::Breakable:
-            return BuildBreakableRing(e, spec, position, parent);
+            return BuildBreakableRing(e, desc, position, parent);
         case RingKind::Light:
-            return BuildLightRing(e, spec, position, parent);
+            return BuildLightRing(e, desc, position, parent);
         case RingKind::Bad:
-            return BuildBadRing(e, spec, position, parent);
+            return BuildBadRing(e, desc, position, parent);
         case RingKind::Switch:
-            return BuildSwitchRing(e, spec, position, parent, groups);
+            return BuildSwitchRing(e, desc, position, parent, groups);
         case RingKind::NoBreak:
-            return BuildNoBreakRing(e, spec, position, parent);
+            return BuildNoBreakRing(e, desc, position, parent);
         case RingKind::PowerUp:
-            return BuildPowerUpRing(e, spec, position, parent);
+            return BuildPowerUpRing(e, desc, position, parent);
         case RingKind::Treasure:
-            return BuildTreasureRing(e, spec, position, parent);
+            return BuildTreasureRing(e, desc, position, parent);
         case RingKind::Item:
-            return BuildItemRing(e, spec, position, parent);
+            return BuildItemRing(e, desc, position, parent);
     }
     return nullptr;
 }

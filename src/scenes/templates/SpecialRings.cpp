@@ -21,8 +21,8 @@ constexpr Color kSwitchOff = Color::Rgb(0xc8d2ff);
 constexpr Color kSteel = Color::Rgb(0x8a96b8);
 }  // namespace
 
-Object* BuildLightRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
-    const float r = spec.radius;
+Object* BuildLightRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent) {
+    const float r = desc.radius;
     Object* ring = RingBody(e, "LightRing", "LightRing", r, position, parent);
     auto* light = ring->Add<LightRingBehavior>();
 
@@ -50,8 +50,8 @@ Object* BuildLightRing(Engine& e, const RingSpec& spec, Vec2 position, Object* p
     return ring;
 }
 
-Object* BuildBadRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
-    const float r = spec.radius;
+Object* BuildBadRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent) {
+    const float r = desc.radius;
     Object* ring = RingBody(e, "BadRing", "BadRing", r, position, parent);
     auto* bad = ring->Add<BadRingBehavior>();
     Object* picture = nullptr;
@@ -66,12 +66,12 @@ Object* BuildBadRing(Engine& e, const RingSpec& spec, Vec2 position, Object* par
     return ring;
 }
 
-Object* BuildSwitchRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent,
+Object* BuildSwitchRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent,
                         const std::function<Object*(const std::string&)>& groups) {
-    const float r = spec.radius;
+    const float r = desc.radius;
     Object* ring = RingBody(e, "SwitchRing", "SwitchRing", r, position, parent);
     auto* sw = ring->Add<SwitchRingBehavior>();
-    sw->switchStatus = spec.startOn;
+    sw->switchStatus = desc.startOn;
 
     Object* onLight = nullptr;
     ShapeSprite* on = Picture(e, ring, "switchOnLight", &onLight);
@@ -86,16 +86,16 @@ Object* BuildSwitchRing(Engine& e, const RingSpec& spec, Vec2 position, Object* 
 
     Ref<Object>* onSlots[3] = {&sw->switchOnItems, &sw->switchOnItems2, &sw->switchOnItems3};
     Ref<Object>* offSlots[3] = {&sw->switchOffItems, &sw->switchOffItems2, &sw->switchOffItems3};
-    for (size_t i = 0; i < spec.onSets.size() && i < 3; ++i) *onSlots[i] = groups(spec.onSets[i]);
-    for (size_t i = 0; i < spec.offSets.size() && i < 3; ++i)
-        *offSlots[i] = groups(spec.offSets[i]);
+    for (size_t i = 0; i < desc.onSets.size() && i < 3; ++i) *onSlots[i] = groups(desc.onSets[i]);
+    for (size_t i = 0; i < desc.offSets.size() && i < 3; ++i)
+        *offSlots[i] = groups(desc.offSets[i]);
     sw->yellowFlash = FlashTemplate(kSwitchOn);
     sw->whiteFlash = FlashTemplate(Color::Rgb(0xffffff));
     return ring;
 }
 
-Object* BuildNoBreakRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent) {
-    const float r = spec.radius;
+Object* BuildNoBreakRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent) {
+    const float r = desc.radius;
     Object* ring = RingBody(e, "NoBreakRing", "NoBreakRing", r, position, parent);
     auto* look = ring->Add<ShapeSprite>();
     look->Add(VectorShape::Circle(r, kSteel.WithAlpha(0.55f)));

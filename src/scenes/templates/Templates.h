@@ -54,19 +54,19 @@ Template NormalPaddlePiecesTemplate();
 Template WidePaddlePiecesTemplate();
 
 /// A breakable ring at `position` (world units) under `parent`.
-Object* BuildBreakableRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent);
+Object* BuildBreakableRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent);
 /// A ring of any kind at `position` under `parent`; switch rings find their sets in `groups`
 /// (pivot objects by group name).
-Object* BuildRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent,
+Object* BuildRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent,
                   const std::function<Object*(const std::string&)>& groups);
-Object* BuildLightRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent);
-Object* BuildBadRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent);
-Object* BuildSwitchRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent,
+Object* BuildLightRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent);
+Object* BuildBadRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent);
+Object* BuildSwitchRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent,
                         const std::function<Object*(const std::string&)>& groups);
-Object* BuildNoBreakRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent);
-Object* BuildPowerUpRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent);
-Object* BuildTreasureRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent);
-Object* BuildItemRing(Engine& e, const RingSpec& spec, Vec2 position, Object* parent);
+Object* BuildNoBreakRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent);
+Object* BuildPowerUpRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent);
+Object* BuildTreasureRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent);
+Object* BuildItemRing(Engine& e, const RingSpec& desc, Vec2 position, Object* parent);
 /// A group's pivot object at `position` (world units), turning as the group says.
 Object* BuildRingGroup(Engine& e, const RingGroup& group, Vec2 position);
 /// The barrier ring of the "Barrier Ring" item about `centre`, tagged "blocker".
