@@ -46,21 +46,6 @@ const char* const kTermsText =
     "A new version of the game may change these terms; the terms shown in the version you play "
     "are the ones that apply to it.";
 
-Object* Window(TitleBuild& b, const std::string& name, Vec2 size,
-               Ref<Object> TitleScreenMenus::*field) {
-    Object* frame = MakeWindow(b.e, b.canvas, name, size);
-    b.t->*field = Ref<Object>(frame->parent());
-    Hidden(frame->parent());
-    return frame;
-}
-
-template <class F>
-Button* MenuButton(TitleBuild& b, Object* parent, const std::string& name, Vec2 position, Vec2 size,
-                   const std::string& call, F f, const std::string& key) {
-    return MakeButton(b.e, parent, name, kCentre, position, size, "TitleScreenMenus." + call,
-                      On(b.t, f), key);
-}
-
 void BuildWarningAndAdverts(TitleBuild& b) {
     Engine& e = b.e;
     Object* warn =

@@ -20,21 +20,6 @@ namespace {
 
 constexpr Vec2 kButtonSize{420, 140};
 
-Object* Window(TitleBuild& b, const std::string& name, Vec2 size,
-               Ref<Object> TitleScreenMenus::*field) {
-    Object* frame = MakeWindow(b.e, b.canvas, name, size);
-    b.t->*field = Ref<Object>(frame->parent());
-    Hidden(frame->parent());
-    return frame;
-}
-
-template <class F>
-Button* MenuButton(TitleBuild& b, Object* parent, const std::string& name, Vec2 position, Vec2 size,
-                   const std::string& call, F f, const std::string& key) {
-    return MakeButton(b.e, parent, name, kCentre, position, size, "TitleScreenMenus." + call,
-                      On(b.t, f), key);
-}
-
 void BuildModes(TitleBuild& b) {
     Engine& e = b.e;
     Object* menu = Window(b, "MiniGameMenu", {900, 1100}, &TitleScreenMenus::MiniGameMenu);

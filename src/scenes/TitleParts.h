@@ -32,6 +32,18 @@ Button* MakeSceneButton(TitleBuild& b, Object* parent, const std::string& name, 
 Button* MakeCloseWindowButton(TitleBuild& b, Object* frame, const std::string& window,
                               Vec2 position);
 
+/// A modal window, hidden, stored in `field`; returns its frame.
+Object* Window(TitleBuild& b, const std::string& name, Vec2 size,
+               Ref<Object> TitleScreenMenus::*field);
+
+/// A button that calls `call` (recorded as "TitleScreenMenus.<call>") on the title menus.
+template <class F>
+Button* MenuButton(TitleBuild& b, Object* parent, const std::string& name, Vec2 position, Vec2 size,
+                   const std::string& call, F f, const std::string& key) {
+    return kit::MakeButton(b.e, parent, name, kit::kCentre, position, size,
+                           "TitleScreenMenus." + call, hudparts::On(b.t, f), key);
+}
+
 void BuildShopWindows(TitleBuild& b);
 void BuildInfoWindows(TitleBuild& b);
 void BuildConsentWindows(TitleBuild& b);

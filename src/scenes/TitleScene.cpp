@@ -22,6 +22,14 @@ using namespace hudparts;
 
 namespace titleparts {
 
+Object* Window(TitleBuild& b, const std::string& name, Vec2 size,
+               Ref<Object> TitleScreenMenus::*field) {
+    Object* frame = MakeWindow(b.e, b.canvas, name, size);
+    b.t->*field = Ref<Object>(frame->parent());
+    Hidden(frame->parent());
+    return frame;
+}
+
 Button* MakeSceneButton(TitleBuild& b, Object* parent, const std::string& name, Vec2 position,
                         Vec2 size, int index, const std::string& key) {
     return MakeButton(b.e, parent, name, kCentre, position, size,

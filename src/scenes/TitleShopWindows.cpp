@@ -16,15 +16,6 @@ namespace {
 
 constexpr Vec2 kButtonSize{420, 140};
 
-/// A modal window, hidden, stored in `field`; returns its frame.
-Object* Window(TitleBuild& b, const std::string& name, Vec2 size,
-               Ref<Object> TitleScreenMenus::*field) {
-    Object* frame = MakeWindow(b.e, b.canvas, name, size);
-    b.t->*field = Ref<Object>(frame->parent());
-    Hidden(frame->parent());
-    return frame;
-}
-
 Button* CloseGroup(TitleBuild& b, Object* frame, int group, Vec2 position) {
     return MakeButton(
         b.e, frame, frame->parent()->name + "CloseButton", kCentre, position, kButtonSize,
