@@ -41,8 +41,7 @@ protected:
     void SetUp() override { SetClock(&clock_); }
     void TearDown() override {
         SetClock(nullptr);
-        if (game_) game_->engine().SetFixedStepper(nullptr);
-        physics_.reset();
+        physics_ = nullptr;
         game_.reset();
         std::filesystem::remove_all(dir_);
     }
@@ -69,8 +68,7 @@ protected:
 
     /// Quits and starts the game again on the same data folder.
     void Restart() {
-        if (game_) game_->engine().SetFixedStepper(nullptr);
-        physics_.reset();
+        physics_ = nullptr;
         game_.reset();
         StartGame();
     }
@@ -80,8 +78,7 @@ protected:
         o.mode = RunMode::Sim;
         o.seed = 11;
         game_ = std::make_unique<Game>(o, std::make_unique<NullAudio>(), true);
-        physics_ = std::make_unique<PhysicsSystem>(game_->engine());
-        game_->engine().SetFixedStepper(physics_.get());
+        physics_ = PhysicsSystem::Of(game_->engine());
         game_->SetScreenSize(1080, 1920);
         std::string error;
         ASSERT_TRUE(game_->Start(dir_.string(), &error)) << error;
@@ -186,7 +183,7 @@ protected:
 
     std::filesystem::path dir_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<PhysicsSystem> physics_;
+    PhysicsSystem* physics_ = nullptr;  // the game's own
 };
 
 }  // namespace gb::test
