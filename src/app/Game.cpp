@@ -109,6 +109,8 @@ void Game::QueueInput(const InputEvent& e) {
         }
         return;
     }
+    // The card covers the game: Escape or back there must not pause, leave or quit behind it.
+    if (e.type == T::KeyDown && ads_->Showing()) return;
     if (e.type == T::PointerDown) gamePointers_.insert(e.pointerId);
     if (e.type == T::PointerUp) gamePointers_.erase(e.pointerId);
     engine_.QueueInput(e);

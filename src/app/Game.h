@@ -34,7 +34,8 @@ public:
     /// Pumps the advert service (its notifications arrive here), then runs the engine's frame.
     void Frame(float realSeconds);
     /// Queues an input event for the next frame; while an advert card shows, pointer events go
-    /// to the card instead (a finger already down on the game may still lift there).
+    /// to the card instead (a finger already down on the game may still lift there) and keys
+    /// are dropped.
     void QueueInput(const InputEvent& e);
     /// Draws the world through the main camera, then the interface, then any advert card.
     void Render(Painter& painter);

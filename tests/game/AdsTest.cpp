@@ -440,6 +440,41 @@ TEST(AdRun, TheCardKeepsPressesFromTheGameButLetsAHeldFingerLift) {
     EXPECT_EQ(pad->presses, 2);
 }
 
+/// Counts the frames in which Escape (Android's back) went down.
+class EscapeCounter : public Behaviour {
+public:
+    GB_TYPENAME(EscapeCounter)
+    int escapes = 0;
+    void Update() override { escapes += engine().input().GetKeyDown(Key::Escape) ? 1 : 0; }
+};
+
+// Escape during a Challenge boost video used to leave the round while the card stayed up.
+TEST(AdRun, NoKeyReachesTheGameWhileTheCardShows) {
+    GameRun run;
+    run.Seconds(2);
+    Engine& e = run.game->engine();
+    auto* counter = e.Create("keys")->Add<EscapeCounter>();
+    e.Awaken();
+    auto escape = [&] {
+        InputEvent key;
+        key.type = InputEvent::Type::KeyDown;
+        key.key = Key::Escape;
+        run.game->QueueInput(key);
+        run.game->Frame(kFrame);
+    };
+    VideoAdManager::instance->ShowAd();
+    run.Seconds(0.1f);
+    ASSERT_TRUE(run.game->ads().Showing());
+    escape();
+    EXPECT_EQ(counter->escapes, 0);
+    EXPECT_TRUE(run.game->ads().Showing());
+
+    run.game->ScriptAdOutcome("skipped");
+    run.Seconds(0.1f);
+    escape();
+    EXPECT_EQ(counter->escapes, 1);
+}
+
 TEST(AdRun, TheCardIsDrawnOverTheInterfaceHeadless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
