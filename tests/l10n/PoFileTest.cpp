@@ -42,6 +42,7 @@ TEST(PoFile, SmallCases) {
         {"msgid \"a\"\nmsgstr \"b\"\n#, fuzzy\nmsgid \"c\"\nmsgstr \"d\"\n", {{"a", "b"}}},
         {"#, fuzzy\nmsgid \"\"\nmsgstr \"header\"\nmsgid \"k\"\nmsgstr \"v\"\n", {{"k", "v"}}},
         {"msgid \"tab\\there\"\nmsgstr \"cr\\r\"", {{"tab\there", "cr\r"}}},
+        {"msgid \"?\"\nmsgstr \"\xEF\xBF\xBD\"\n", {{"?", "\xEF\xBF\xBD"}}},  // U+FFFD
     };
     for (const Case& c : cases) {
         PoFile::Table table;
@@ -78,6 +79,14 @@ TEST(PoFile, MalformedTextNamesFileAndLine) {
         {"msgid \"a\"\nmsgtxt \"b\"\n", 2, "unknown keyword 'msgtxt'"},
         {"msgid a\nmsgstr \"b\"\n", 1, "expected a quoted string"},
         {"msgid\n", 1, "expected a quoted string"},
+        // Not UTF-8 (Latin-1, a lone continuation byte, an overlong '/', a surrogate): the
+        // texts would break drawing and the state file.
+        {"msgid \"a\"\nmsgstr \"Gr\xFC\xDF"
+         "e\"\n",
+         2, "not valid UTF-8 (byte 11 of"},
+        {"# \x80\nmsgid \"a\"\nmsgstr \"b\"\n", 1, "not valid UTF-8 (byte 3 of"},
+        {"msgid \"a\"\nmsgstr \"\xC0\xAF\"\n", 2, "not valid UTF-8"},
+        {"msgid \"\xED\xA0\x80\"\nmsgstr \"b\"\n", 1, "not valid UTF-8"},
     };
     for (const Case& c : cases) {
         PoFile::Table table = {{"stale", "entry"}};

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "platform/core/Utf8.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Tessellator.h"
-#include "platform/render/Utf8.h"
 
 namespace gb {
 namespace {

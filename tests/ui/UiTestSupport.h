@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Utf8.h"
 #include "platform/render/Painter.h"
-#include "platform/render/Utf8.h"
 #include "platform/ui/Canvas.h"
 
 namespace gb::test {

@@ -5,6 +5,8 @@
 #include <map>
 #include <unordered_set>
 
+#include "platform/core/Utf8.h"
+
 namespace gb {
 
 namespace {
@@ -38,7 +40,13 @@ public:
             size_t end = text.find('\n', pos);
             if (end == std::string_view::npos) end = text.size();
             ++lineNo_;
-            Line(Trim(text.substr(pos, end - pos)));
+            std::string_view line = text.substr(pos, end - pos);
+            // Texts are drawn and written to state files as UTF-8: refuse what is not.
+            if (size_t bad = FindMalformedUtf8(line); bad != std::string_view::npos) {
+                Fail(lineNo_, "not valid UTF-8 (byte " + std::to_string(bad + 1) + " of the line)");
+                break;
+            }
+            Line(Trim(line));
             pos = end + 1;
         }
         if (!error_) Finish();

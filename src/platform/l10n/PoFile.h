@@ -27,8 +27,8 @@ public:
     /// (skipped), msgctxt (ignored for lookup; an entry without one wins over entries with
     /// one), strings continued over several lines, the escapes \n \t \r \" \\, plural entries
     /// (msgid_plural, msgstr[N]; [0] is used), the header (empty msgid, skipped) and empty
-    /// msgstr (untranslated, skipped). Anything else, and a repeated msgid, is an error naming
-    /// `fileName` and the line; *out is then left empty.
+    /// msgstr (untranslated, skipped). Anything else, a repeated msgid and a line that is not
+    /// UTF-8 are errors naming `fileName` and the line; *out is then left empty.
     static std::optional<PoError> Parse(std::string_view text, const std::string& fileName,
                                         Table* out);
     /// Reads and parses the file at `path`.

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace gb {
 

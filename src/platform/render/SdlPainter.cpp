@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "platform/core/Utf8.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/NullPainter.h"
-#include "platform/render/Utf8.h"
 
 namespace gb {
 

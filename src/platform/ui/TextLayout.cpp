@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace gb {
 

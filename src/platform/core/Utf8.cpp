@@ -1,6 +1,6 @@
 // UTF-8 decoding, strict enough that a malformed byte never swallows the characters after it.
 
-#include "platform/render/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace gb {
 
@@ -38,6 +38,15 @@ int CountCodePoints(std::string_view text) {
     int n = 0;
     for (std::size_t pos = 0; pos < text.size(); ++n) NextCodePoint(text, pos);
     return n;
+}
+
+std::size_t FindMalformedUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t at = pos;
+        // A real U+FFFD takes three bytes; a malformed byte yields it for one.
+        if (NextCodePoint(text, pos) == kReplacementChar && pos == at + 1) return at;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace gb

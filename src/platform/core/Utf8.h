@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 decoding for text drawing and measuring.
+// UTF-8 decoding for text drawing and measuring, and checking text read from files.
 
 #include <cstddef>
 #include <string_view>
@@ -15,5 +15,8 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 
 /// Number of code points in `text`, counting each malformed byte as one.
 int CountCodePoints(std::string_view text);
+
+/// Offset of the first byte of `text` that starts no well-formed sequence, or npos if none.
+std::size_t FindMalformedUtf8(std::string_view text);
 
 }  // namespace gb
