@@ -1,5 +1,6 @@
 #include "arcade/ArcadeSpecificMenuItems.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/VideoAdManager.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char* kBallSpeedKey = "ballSpeed";
 constexpr int kDefaultBallSpeed = 3;
+constexpr int kMinBallSpeed = 1, kMaxBallSpeed = 5;  // the start panel's speed slider
 constexpr int kItemTutorialPanel = 16;
 const Vec2 kRetryBatsPosition{0, -26};
 
@@ -86,8 +88,10 @@ void ArcadeSpecificMenuItems::Start() {
     itemButtonTimer = 0;
 
     Show(speedSliderContainer);
-    startSpeedSliderValue =
-        static_cast<float>(SettingsStore::Game().GetInt(kBallSpeedKey, kDefaultBallSpeed));
+    // A damaged settings file must not give the ball a speed the slider cannot set.
+    startSpeedSliderValue = static_cast<float>(
+        std::clamp(SettingsStore::Game().GetInt(kBallSpeedKey, kDefaultBallSpeed), kMinBallSpeed,
+                   kMaxBallSpeed));
     SetSliderValue(startSpeedSlider, startSpeedSliderValue);
 }
 

@@ -1,6 +1,8 @@
 // The arcade menus through real level scenes: the game-over continue and its five-per-visit
 // limit, the start speed kept in "ballSpeed", the item tutorial and the item-won window.
 
+#include <limits>
+
 #include "HudFixture.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Slider.h"
@@ -98,6 +100,22 @@ TEST_F(ArcadeMenus, TheStartSpeedIsKeptBetweenVisits) {
     Load(kLevel11);
     EXPECT_FLOAT_EQ(menus().startSpeedSliderValue, 5);
     EXPECT_FLOAT_EQ(menus().startSpeedSlider->value(), 5);
+}
+
+// A damaged settings.json must not reach the ball: -100 made the launched ball reverse every
+// frame. Stored speeds are clamped to the slider's 1..5 when read.
+TEST_F(ArcadeMenus, AStoredStartSpeedOutsideTheSliderIsClamped) {
+    const struct {
+        int stored;
+        float used;
+    } cases[] = {{-100, 1}, {0, 1}, {2, 2}, {9, 5}, {std::numeric_limits<int>::max(), 5}};
+    for (const auto& c : cases) {
+        Enter(kLevel11, [&](DataManager&, TimerDataManager&) {
+            SettingsStore::Game().SetInt("ballSpeed", c.stored);
+        });
+        EXPECT_FLOAT_EQ(menus().startSpeedSliderValue, c.used) << c.stored;
+        EXPECT_FLOAT_EQ(menus().startSpeedSlider->value(), c.used) << c.stored;
+    }
 }
 
 struct TutorialCase {
