@@ -197,6 +197,29 @@ TEST_F(RecordHoldersTest, TruncatedSaveAtAnyLengthKeepsFirstRunValuesAndTheFile)
     }
 }
 
+// One flipped byte can push a time past 9999-12-31, which .NET cannot read back: such a file
+// is unreadable like any other damaged one. The last valid tick still loads.
+TEST_F(RecordHoldersTest, TimesPastTheLastDayAreUnreadable) {
+    constexpr int64_t kLastTick = 3'155'378'975'999'999'999;
+    DateTime TimerData::*const members[] = {
+        &TimerData::lastLifeReward, &TimerData::adTimerStartTime, &TimerData::areaUnlockTime,
+        &TimerData::dailyRewardTime};
+    for (DateTime TimerData::*member : members) {
+        for (int64_t ticks : {kLastTick, kLastTick + 1, int64_t{DateTime::kTicksMask}}) {
+            SCOPED_TRACE(ticks);
+            fs::remove(dir_ / "TimerInfo3.unreadable.dat");
+            TimerData saved = TimerData::FirstRun(TimerDataManager::Now());
+            saved.lives = 1;
+            saved.*member = DateTime::FromTicks(ticks, DateTimeKind::Local);
+            WriteFile(TimerDataManager::kFileName, EncodeTimerData(saved));
+            Boot();
+            const bool valid = ticks == kLastTick;
+            EXPECT_EQ(TimerDataManager::instance->lives, valid ? 1 : 3);
+            EXPECT_EQ(fs::exists(dir_ / "TimerInfo3.unreadable.dat"), !valid);
+        }
+    }
+}
+
 TEST_F(RecordHoldersTest, LivesComeBackOnePerFrameFromAnHourAgo) {
     Boot();
     TimerDataManager& t = *TimerDataManager::instance;

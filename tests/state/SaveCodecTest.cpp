@@ -82,7 +82,8 @@ TEST(SaveCodec, RoundTripsOurOwnFiles) {
     EXPECT_EQ(test::Dump(*decoded), test::Dump(player));
 
     TimerData timers = test::TimersA();
-    timers.dailyRewardTime = {~uint64_t{0}};  // ticks beyond DateTime.MaxValue, kind bits 3
+    // The last tick .NET can hold, with kind bits 3.
+    timers.dailyRewardTime = {(uint64_t{3} << 62) | uint64_t{DateTime::kMaxTicks}};
     auto decodedTimers = DecodeTimerData(EncodeTimerData(timers));
     ASSERT_TRUE(decodedTimers) << decodedTimers.error().Describe();
     EXPECT_EQ(*decodedTimers, timers);

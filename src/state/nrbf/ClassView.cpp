@@ -101,7 +101,17 @@ void ClassView::Get(std::string_view name, bool* out) {
 }
 
 void ClassView::Get(std::string_view name, DateTime* out) {
-    if (const Primitive* p = FindPrimitive(name, PrimitiveType::DateTime)) *out = {p->bits};
+    const Primitive* p = FindPrimitive(name, PrimitiveType::DateTime);
+    if (!p) return;
+    const DateTime time{p->bits};
+    // BinaryFormatter refuses such a value when reading, so a stream holding one is damaged.
+    if (time.ticks() > DateTime::kMaxTicks) {
+        Fault(
+            object_.Find(name)->offset,
+            std::string(name) + " is " + std::to_string(time.ticks()) + " ticks, past 9999-12-31");
+        return;
+    }
+    *out = time;
 }
 
 void ClassView::Get(std::string_view name, std::span<bool> out) {

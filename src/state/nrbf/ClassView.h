@@ -26,6 +26,7 @@ public:
     void Get(std::string_view name, int32_t* out);
     void Get(std::string_view name, float* out);
     void Get(std::string_view name, bool* out);
+    /// A DateTime up to DateTime::kMaxTicks; a later one is a fault.
     void Get(std::string_view name, DateTime* out);
     /// A one-dimensional array (zero lower bound) of exactly out.size() elements.
     void Get(std::string_view name, std::span<bool> out);

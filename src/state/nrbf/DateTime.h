@@ -12,6 +12,8 @@ enum class DateTimeKind : uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
 
 struct DateTime {
     static constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
+    /// The last tick of 9999-12-31, the latest time .NET can hold; more fits in the bits only.
+    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
     uint64_t raw = 0;
 
