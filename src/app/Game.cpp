@@ -9,10 +9,13 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneRegistry.h"
+#include "state/DataManager.h"
+#include "state/TimerDataManager.h"
 #include "ui/TitleScreenMenus.h"
 
 namespace gb {
@@ -64,6 +67,12 @@ Game::~Game() {
 
 bool Game::Start(const std::string& dataDir, std::string* error) {
     if (!DataFolder::Game().Open(dataDir, error)) return false;
+    // Saves cut short by a kill (phones kill apps as they lose focus, when they save) leave
+    // their temporary files; without this they would pile up.
+    const std::string_view ours[] = {std::string_view(DataManager::kFileName).substr(1),
+                                     std::string_view(TimerDataManager::kFileName).substr(1),
+                                     SettingsStore::kFileName};
+    RemoveLeftoverTemporaries(DataFolder::Game().Path(), ours);
     std::string settingsError;
     if (!SettingsStore::Game().Open(DataFolder::Game(), &settingsError))
         std::fprintf(stderr, "gyrebound: %s\n", settingsError.c_str());

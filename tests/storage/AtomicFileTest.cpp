@@ -58,6 +58,38 @@ TEST(AtomicFile, FailedWriteLeavesOldFileAndNoTemporary) {
     EXPECT_EQ(TempDir::Read(tmp / "folder/inside/old"), "old contents");
 }
 
+// A process killed between creating its temporary file and the rename leaves the temporary
+// behind; phones kill apps at focus loss, exactly when they save. Only names WriteAtomically
+// makes for the listed files go, so a shared folder's other files are safe.
+TEST(AtomicFile, LeftoverTemporariesOfTheListedFilesAreRemovedAndNothingElse) {
+    TempDir tmp;
+    const std::vector<std::string> removed = {".save.dat.tmp-Ab12Cd", ".save.dat.tmp-zzzzzz",
+                                              ".settings.json.tmp-000000"};
+    const std::vector<std::string> kept = {
+        ".save.dat",
+        ".save.dat.tmp-Ab12C",    // five characters
+        ".save.dat.tmp-Ab12Cd7",  // seven
+        ".save.dat.tmp-Ab_2Cd",   // not a mkstemp character
+        ".other.dat.tmp-Ab12Cd",  // not a listed file
+        "save.dat.tmp-Ab12Cd",    // not hidden
+        ".save.dat.tmp-Ab12Cd~",  // an editor's copy
+        ".Save.dat.tmp-Ab12Cd",   // another name
+        "save.dat",
+        "settings.json",
+    };
+    for (const auto& name : removed) TempDir::Write(tmp / name, "half");
+    for (const auto& name : kept) TempDir::Write(tmp / name, "keep");
+    std::filesystem::create_directory(tmp / ".save.dat.tmp-Folder");
+
+    const std::string_view names[] = {"save.dat", "settings.json"};
+    EXPECT_EQ(RemoveLeftoverTemporaries(tmp.Path(), names), 3);
+    std::vector<std::string> left = kept;
+    left.push_back(".save.dat.tmp-Folder");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(TempDir::List(tmp.Path()), left);
+    EXPECT_EQ(RemoveLeftoverTemporaries(tmp / "missing", names), 0);
+}
+
 TEST(AtomicFile, ReadOnlyFolderKeepsOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     TempDir tmp;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 namespace gb {
 
@@ -16,6 +17,26 @@ namespace {
 bool Fail(std::string* error, const std::string& what, const std::string& path, int err) {
     if (error) *error = what + " " + path + ": " + std::strerror(err);
     return false;
+}
+
+// Hidden, and unique per call (mkstemp fills in the six X and creates the file exclusively),
+// so two writers of the same target never share a temporary file.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr size_t kTempUnique = 6;
+
+std::string TempNameFor(std::string_view base) {
+    return "." + std::string(base) + std::string(kTempInfix) + std::string(kTempUnique, 'X');
+}
+
+// True when `name` is a temporary name mkstemp makes from TempNameFor(base).
+bool IsTempNameFor(std::string_view name, std::string_view base) {
+    const std::string pattern = TempNameFor(base);
+    if (name.size() != pattern.size()) return false;
+    const size_t fixed = pattern.size() - kTempUnique;
+    if (name.substr(0, fixed) != std::string_view(pattern).substr(0, fixed)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(fixed), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
 }
 
 std::string FolderOf(const std::string& path) {
@@ -118,9 +139,7 @@ bool WriteAtomically(const std::string& path, std::span<const uint8_t> bytes, st
     std::string folder = FolderOf(path);
     size_t slash = path.find_last_of('/');
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    // Hidden, and unique per call (mkstemp creates it exclusively), so two writers of the same
-    // target never share a temporary file.
-    std::string temp = (folder == "/" ? "" : folder) + "/." + base + ".tmp-XXXXXX";
+    std::string temp = (folder == "/" ? "" : folder) + "/" + TempNameFor(base);
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return Fail(error, "cannot create a temporary file for", path, errno);
     ::fchmod(fd, 0644);
@@ -146,6 +165,23 @@ bool WriteAtomically(const std::string& path, std::string_view text, std::string
     return WriteAtomically(
         path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
         error);
+}
+
+int RemoveLeftoverTemporaries(const std::string& folder, std::span<const std::string_view> names) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool ours = std::any_of(names.begin(), names.end(), [&](std::string_view base) {
+            return IsTempNameFor(name, base);
+        });
+        std::error_code fileEc;
+        if (ours && it->symlink_status(fileEc).type() == fs::file_type::regular &&
+            fs::remove(it->path(), fileEc))
+            ++removed;
+    }
+    return removed;
 }
 
 ReadStatus ReadFile(const std::string& path, std::vector<uint8_t>* bytes, size_t maxBytes,

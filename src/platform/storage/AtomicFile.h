@@ -19,6 +19,11 @@ namespace gb {
 bool WriteAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string* error);
 bool WriteAtomically(const std::string& path, std::string_view text, std::string* error);
 
+/// Removes the temporary files that WriteAtomically left in `folder` for the files called
+/// `names` (plain file names) when the process died mid-write. Nothing else is touched, and a
+/// missing folder is no fault. Returns how many files were removed.
+int RemoveLeftoverTemporaries(const std::string& folder, std::span<const std::string_view> names);
+
 enum class ReadStatus {
     Ok,       ///< the whole file was read
     Missing,  ///< no file at that path (a first run, not a fault)
