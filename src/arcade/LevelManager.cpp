@@ -125,8 +125,8 @@ void LevelManager::Evaluate() {
         if (menus) menus->bonusBats = 0;
         numBatsEarned = 0;
     }
-    d->AreaStars[area] += gained;
-    d->TotalStars += gained;
+    d->AreaStars[area] = AddClamped(d->AreaStars[area], gained);
+    d->TotalStars = AddClamped(d->TotalStars, gained);
     d->coins += numBatsEarned;
     SetText(gm->BatteriesText, FormatInt(d->coins));
 

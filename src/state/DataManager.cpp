@@ -69,18 +69,23 @@ void DataManager::CopyFrom(const PlayerData& d) {
     zenSliderPosition = d.zenSliderPosition;
     zenScore = d.zenScore;
     cmScore = d.cmScore;
+    // Ranks are 0..3, but a damaged file may hold any: the sums stop at the range of int.
+    int64_t total = 0;
     for (int a = 0; a < kAreaSlots; ++a) {
         bool complete = true;
+        int64_t area = 0;
         for (int l = 0; l < kLevelSlots; ++l) {
             ArcScores[a][l] = d.ArcScores[a][l];
             ArcCompletionRank[a][l] = d.ArcCompletionRank[a][l];
-            AreaStars[a] += ArcCompletionRank[a][l];
+            area += ArcCompletionRank[a][l];
             if (ArcCompletionRank[a][l] < 1) complete = false;
         }
-        TotalStars += AreaStars[a];
+        AreaStars[a] = AddClamped(AreaStars[a], area);
+        total += AreaStars[a];
         AreasComplete[a] = complete;
         AreaUnlocked[a] = d.AreaUnlocked[a];
     }
+    TotalStars = AddClamped(TotalStars, total);
     AreaUnlocked[0] = true;
     policyAgreed = d.policyAgreed;
     termsAgreed = d.termsAgreed;

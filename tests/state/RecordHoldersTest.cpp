@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/core/Core.h"
 #include "platform/l10n/Localization.h"
@@ -137,6 +138,26 @@ TEST_F(RecordHoldersTest, LoadRebuildsDerivedFieldsAndForcesTheFixedFlags) {
     EXPECT_FALSE(d.instPanelsActive[0]);
     EXPECT_EQ(d.ArcScores[1][4], 12.75f);
     EXPECT_EQ(d.cmScore, -3.5f);
+}
+
+// Ranks are 0..3, but a damaged file can hold anything: the sums stop at the ends of the
+// integer range instead of overflowing, and the ranks themselves are kept as they are.
+TEST_F(RecordHoldersTest, StarSumsOfHugeRanksStopAtTheIntegerRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    PlayerData saved = PlayerData::FirstRun();
+    saved.ArcCompletionRank[0][0] = saved.ArcCompletionRank[0][1] = kMax;  // area 1 overflows
+    saved.ArcCompletionRank[1][0] = kMax;                                  // the total too
+    saved.ArcCompletionRank[2][0] = saved.ArcCompletionRank[2][1] = kMin;  // and downwards
+    saved.ArcCompletionRank[3][5] = 2;
+    WriteFile(DataManager::kFileName, EncodePlayerData(saved));
+    Boot();
+    DataManager& d = *DataManager::data;
+    EXPECT_EQ(d.AreaStars[0], kMax);
+    EXPECT_EQ(d.AreaStars[1], kMax);
+    EXPECT_EQ(d.AreaStars[2], kMin);
+    EXPECT_EQ(d.AreaStars[3], 2);
+    EXPECT_EQ(d.TotalStars, kMax);  // max + max + min + 2, held to the range
+    EXPECT_EQ(d.ArcCompletionRank[0][0], kMax);
 }
 
 TEST_F(RecordHoldersTest, SaveRoundTripsEverySavedFieldAndLaterCopiesLeaveTheRecordAlone) {

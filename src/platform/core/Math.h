@@ -2,6 +2,8 @@
 // Small value types shared by every engine module: vectors, colours and rectangles.
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace gb {
 
@@ -87,6 +89,13 @@ inline float Clamp(float v, float lo, float hi) {
 }
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
+}
+/// `a` + `b` held to the range of int instead of overflowing (|b| well inside int64's range).
+constexpr int AddClamped(int a, int64_t b) {
+    const int64_t sum = a + b;
+    return sum > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+           : sum < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                   : static_cast<int>(sum);
 }
 
 }  // namespace gb
