@@ -120,8 +120,7 @@ TEST(LevelLayouts, EveryLevelOfAreasTwoToTenIsPresentAndFair) {
             const Level& entry = catalogue[static_cast<size_t>((area - 1) * 20 + level - 1)];
             LevelFile file;
             std::string error;
-            ASSERT_TRUE(LevelLoader::Load(kLevels, entry, &file, &error))
-                << error;
+            ASSERT_TRUE(LevelLoader::Load(kLevels, entry, &file, &error)) << error;
             EXPECT_EQ(Unfair(file, entry), "") << area << "-" << level;
         }
 }

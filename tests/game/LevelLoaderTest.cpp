@@ -20,8 +20,7 @@ TEST(LevelLoader, ShippedLayoutsLoadAgainstTheCatalogue) {
     for (int level = 1; level <= 3; ++level) {
         LevelFile file;
         std::string error;
-        ASSERT_TRUE(LevelLoader::Load(kLevels, Entry(1, level), &file, &error))
-            << error;
+        ASSERT_TRUE(LevelLoader::Load(kLevels, Entry(1, level), &file, &error)) << error;
         EXPECT_EQ(file.CountedRings(), Entry(1, level).rings);
         EXPECT_GT(file.ball.deathRange, LevelFile::kArenaRadius);
     }

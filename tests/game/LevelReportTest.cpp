@@ -94,8 +94,8 @@ TEST(LevelReport, AreaOneTeachesEveryKindItUses) {
     for (int level = 1; level <= 20; ++level) {
         LevelFile file;
         std::string error;
-        ASSERT_TRUE(LevelLoader::Load(kLevels,
-                                      catalogue[static_cast<size_t>(level - 1)], &file, &error))
+        ASSERT_TRUE(
+            LevelLoader::Load(kLevels, catalogue[static_cast<size_t>(level - 1)], &file, &error))
             << error;
         for (const RingSpec& r : file.rings) ++seen[static_cast<int>(r.kind)];
     }

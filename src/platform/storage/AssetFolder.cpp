@@ -62,7 +62,8 @@ bool AssetFolder::Holds(const std::string& dir, std::string* why) {
     }
     const std::string marker = shown + "/" + kMarker;
     if (!fs::exists(marker, ec)) {
-        if (why) *why = "the assets folder " + shown + " holds no game data (" + marker + " is missing)";
+        if (why)
+            *why = "the assets folder " + shown + " holds no game data (" + marker + " is missing)";
         return false;
     }
     if (!std::ifstream(marker, std::ios::binary)) {
