@@ -47,9 +47,9 @@ set(CPACK_PACKAGE_NAME gyrebound)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Gyrebound developers <gyrebound@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: bounce a ball into rings in a circular arena")
-set(CPACK_PACKAGE_DESCRIPTION "Turn the pair of paddles at the centre of a circular arena and \
-send the ball into the rings: 200 arcade levels, an endless Chill mode and a one-paddle \
-Challenge mode.")
+set(CPACK_PACKAGE_DESCRIPTION "Turn the pair of paddles at the centre of a circular arena and\n\
+send the ball into the rings: 200 arcade levels, an endless Chill mode and a\n\
+one-paddle Challenge mode.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
