@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/BotLevelList.h"
@@ -16,10 +17,13 @@
 #include "app/BotTally.h"
 #include "app/BotView.h"
 #include "app/Game.h"
+#include "arcade/LevelCatalogue.h"
 #include "arcade/LevelData.h"
+#include "arcade/LevelLoader.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
+#include "platform/storage/AssetFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Canvas.h"
 #include "play/GM.h"
@@ -142,6 +146,7 @@ BotLevelResult BotRunner::PlayLevel(const BotRunSpec& desc) {
     o.mode = RunMode::Bot;
     o.seed = desc.seed;
     o.ads = AdsMode::Offline;
+    o.assets = desc.assets;
     Game game(o, std::make_unique<NullAudio>([] { return Time::time; }), /*headless=*/true);
     game.SetScreenSize(desc.screenWidth, desc.screenHeight);
     std::string error;
@@ -204,6 +209,24 @@ BotLevelResult BotRunner::PlayLevel(const BotRunSpec& desc) {
 }
 
 namespace {
+
+// Finds the game's data and loads every planned level's file before any is played: a level
+// that cannot be played is an error, found at once rather than after minutes of play.
+bool CheckLevels(const Options& o, std::vector<BotRunSpec>* plan, std::string* error) {
+    const std::string dir = AssetFolder::Find(AssetFolder::ThisProcess(o.assets), error);
+    if (dir.empty()) return false;
+    const std::vector<Level> catalogue = LevelCatalogue();
+    std::set<int> checked;
+    for (BotRunSpec& desc : *plan) {
+        desc.assets = dir;
+        if (!checked.insert(desc.level).second) continue;
+        LevelFile file;
+        if (!LevelLoader::Load(dir + "/levels", catalogue[static_cast<size_t>(desc.level)], &file,
+                               error))
+            return false;
+    }
+    return true;
+}
 
 std::vector<BotRunSpec> Plan(const Options& o) {
     std::vector<int> levels = o.botLevels;
@@ -285,8 +308,8 @@ bool RunParallel(const std::vector<BotRunSpec>& plan, int jobs,
     return ok && results->size() == plan.size();
 }
 
-/// The game's own messages (a level without a layout file says so every time it loads) go to a
-/// file while the bot plays, and are summarised once at the end.
+/// The game's own messages (one said on every run would repeat hundreds of times) go to a file
+/// while the bot plays, and are summarised once at the end.
 class GameMessages {
 public:
     GameMessages() {
@@ -332,7 +355,12 @@ private:
 }  // namespace
 
 int BotRunner::Run(const Options& o) {
-    const std::vector<BotRunSpec> plan = Plan(o);
+    std::vector<BotRunSpec> plan = Plan(o);
+    std::string error;
+    if (!CheckLevels(o, &plan, &error)) {
+        std::fprintf(stderr, "gyrebound bot: %s\n", error.c_str());
+        return 1;
+    }
     const auto started = std::chrono::steady_clock::now();
     std::vector<BotLevelResult> results;
     GameMessages messages;
@@ -364,7 +392,6 @@ int BotRunner::Run(const Options& o) {
 
     int code = 0;
     if (!o.botReport.empty()) {
-        std::string error;
         if (!WriteAtomically(o.botReport, report.Markdown(), &error)) {
             std::fprintf(stderr, "gyrebound bot: report: %s\n", error.c_str());
             code = 1;

@@ -43,14 +43,16 @@ struct BotRunSpec {
     BotSkill skill;
     double maxSeconds = 300;
     int screenWidth = 1080, screenHeight = 1920;
+    std::string assets;  ///< the game's data folder; empty: looked for as the game does
 };
 
 class BotRunner {
 public:
     /// Plays one level from a fresh start until it is won (and tallied), lost, or out of time.
     static BotLevelResult PlayLevel(const BotRunSpec& desc);
-    /// The command: returns 0, 1 when --fail-unwinnable finds a level the strong player never
-    /// won (or the report cannot be written), 2 on bad input.
+    /// The command: returns 0, 1 when the game's data or a planned level's file is missing or
+    /// refused, when --fail-unwinnable finds a level the strong player never won, or when the
+    /// report cannot be written, 2 on bad input.
     static int Run(const Options& options);
 };
 

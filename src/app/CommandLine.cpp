@@ -50,13 +50,20 @@ bool ValidLangCode(const std::string& s) {
 const char* UsageText() {
     return "usage:\n"
            "  gyrebound [--data-dir DIR] [--window WxH] [--fullscreen] [--lang CODE] [--seed N]\n"
-           "            [--ads normal|offline|fail]\n"
+           "            [--ads normal|offline|fail] [--assets DIR]\n"
            "  gyrebound sim [--data-dir DIR] [--scene N] [--seed N] [--frames N | --seconds S]\n"
            "            [--screen WxH] [--clock ISO] [--input FILE] [--state-out FILE]\n"
            "            [--screenshot FILE] [--lang CODE] [--ads normal|offline|fail]\n"
+           "            [--assets DIR]\n"
            "  gyrebound bot [--levels A-L[,A-L..A-L...]|all] [--seeds N] [--seed FIRST]\n"
            "            [--skill strong|ordinary|both] [--max-seconds S] [--report FILE]\n"
-           "            [--fail-unwinnable [--baseline REPORT]] [--jobs N] [--screen WxH]\n";
+           "            [--fail-unwinnable [--baseline REPORT]] [--jobs N] [--screen WxH]\n"
+           "            [--assets DIR]\n"
+           "  gyrebound --version | --help\n";
+}
+
+std::string VersionText() {
+    return std::string("gyrebound ") + GB_VERSION + "\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -88,6 +95,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         auto missing = [&] { return ParseResult{std::nullopt, "option " + a + " needs a value"}; };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--assets") {
+            if (!value(&v)) return missing();
+            if (v.empty()) return bad("expected a folder");
+            o.assets = v;
         } else if (a == "--data-dir") {
             if (!value(&v)) return missing();
             if (v.empty()) return bad("expected a folder");

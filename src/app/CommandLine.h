@@ -21,6 +21,7 @@ struct Options {
     std::string
         dataDir;       // empty: the platform's data folder (window) or a fresh temporary one (sim)
     std::string lang;  // empty: English
+    std::string assets;  // the game's data folder; empty: looked for (AssetFolder)
     uint64_t seed = 1;
     AdsMode ads = AdsMode::Normal;
     // Window.
@@ -43,6 +44,7 @@ struct Options {
     std::string botBaseline;  // a committed report: only the levels it shows won must be won
     int botJobs = 1;          // worker processes
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -52,5 +54,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();
+/// "gyrebound VERSION" and a newline.
+std::string VersionText();
 
 }  // namespace gb

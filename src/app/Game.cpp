@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "arcade/LevelLoader.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Services.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Painter.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/storage/AssetFolder.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
@@ -47,7 +49,6 @@ Game::Game(const Options& options, std::unique_ptr<AudioBackend> audio, bool hea
     s.audio = audio_.get();
     s.ads = ads_.get();
     s.headless = headless;
-    s.localeDir = std::string(GB_SOURCE_DIR) + "/data/locale";
     RegisterScenes(engine_.scenes());
     // Keyed labels look their texts up through the localisation, again whenever it changes.
     Canvas::SetTranslator([](const std::string& key) { return Localize(key); });
@@ -66,7 +67,7 @@ Game::~Game() {
 }
 
 bool Game::Start(const std::string& dataDir, std::string* error) {
-    if (!DataFolder::Game().Open(dataDir, error)) return false;
+    if (!FindAssets(error) || !DataFolder::Game().Open(dataDir, error)) return false;
     // Saves cut short by a kill (phones kill apps as they lose focus, when they save) leave
     // their temporary files; without this they would pile up.
     const std::string_view ours[] = {std::string_view(DataManager::kFileName).substr(1),
@@ -88,6 +89,17 @@ bool Game::Start(const std::string& dataDir, std::string* error) {
         std::fprintf(stderr, "gyrebound: %s; using English\n", bad->Describe().c_str());
     engine_.LoadSceneNow(0);
     return true;
+}
+
+bool Game::FindAssets(std::string* error) {
+    Services& s = Platform();
+    s.fault.clear();
+    s.assetsDir = AssetFolder::Find(AssetFolder::ThisProcess(options_.assets), error);
+    if (s.assetsDir.empty()) return false;
+    s.localeDir = s.assetsDir + "/locale";
+    // Read once here so that unreadable tuning stops the game before any scene, not in one.
+    BallTuning tuning;
+    return LevelLoader::LoadTuning(LevelLoader::Dir() + "/tuning.json", &tuning, error);
 }
 
 void Game::SetScreenSize(int width, int height) {

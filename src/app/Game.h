@@ -26,8 +26,10 @@ public:
     Game(const Options& options, std::unique_ptr<AudioBackend> audio, bool headless);
     ~Game();
 
-    /// Opens the data folder and settings, sets the language, and loads the boot scene.
-    /// Returns false with `error` set when the data folder cannot be used.
+    /// Finds the game's data (--assets, GYREBOUND_ASSETS, beside the program, the source tree in
+    /// development), opens the data folder and settings, sets the language, and loads the boot
+    /// scene. Returns false with `error` set when the game's data is missing or unreadable or
+    /// the data folder cannot be used.
     bool Start(const std::string& dataDir, std::string* error);
     /// Sets the screen size in pixels (window resize, simulator screen).
     void SetScreenSize(int width, int height);
@@ -51,6 +53,8 @@ public:
     const Options& options() const { return options_; }
 
 private:
+    bool FindAssets(std::string* error);
+
     Options options_;
     Engine engine_;
     std::unique_ptr<PhysicsSystem> physics_;

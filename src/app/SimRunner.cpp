@@ -11,6 +11,7 @@
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/core/Services.h"
 #include "platform/core/WallClock.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Canvas.h"
@@ -172,6 +173,7 @@ SimOutcome Simulate(const Options& o, const std::string* inputJson) {
             sim.Apply(script.events[next++]);
         game.Frame(static_cast<float>(kFrameSeconds));
     }
+    if (!Platform().fault.empty()) return fail(1, Platform().fault);
 
     if (!o.screenshot.empty() &&
         !SaveScreenshot(game, o.screenshot, o.screenWidth, o.screenHeight, &error)) {

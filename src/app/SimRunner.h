@@ -10,7 +10,8 @@
 
 namespace gb {
 
-/// Returns the process exit code: 0 done, 1 a file could not be written or read, 2 bad input.
+/// Returns the process exit code: 0 done, 1 the game's data is missing or refused or a file
+/// could not be written or read, 2 bad input.
 int RunSim(const Options& options);
 
 struct SimOutcome {

@@ -10,7 +10,9 @@
 
 #include "app/Game.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/core/Services.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/WindowIcon.h"
 #include "platform/render/WindowRenderer.h"
 
 namespace gb {
@@ -33,6 +35,12 @@ struct SdlSession {
     }
     ~SdlSession() { SDL_Quit(); }
 };
+
+// Started from a menu there is no terminal to read: the reason is shown in a message box too.
+void ShowFault(SDL_Window* window, const std::string& why) {
+    std::fprintf(stderr, "gyrebound: %s\n", why.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gyrebound", why.c_str(), window);
+}
 
 std::string DefaultDataDir() {
     char* pref = SDL_GetPrefPath("Gyrebound", "Gyrebound");
@@ -82,8 +90,10 @@ int RunWindow(const Options& o) {
         };
         resize();
         if (!game.Start(dataDir, &error)) {
-            std::fprintf(stderr, "gyrebound: %s\n", error.c_str());
+            ShowFault(window, error);
             code = 1;
+        } else {
+            SetWindowIcon(window, Platform().assetsDir + "/icons/gyrebound.svg");
         }
         const bool reportStartup = std::getenv("GYREBOUND_STARTUP_REPORT") != nullptr;
         SdlInput input;
@@ -130,6 +140,10 @@ int RunWindow(const Options& o) {
                 if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
             }
         }
+    }
+    if (code == 0 && !Platform().fault.empty()) {
+        ShowFault(window, Platform().fault);
+        code = 1;
     }
     renderer.reset();
     SDL_DestroyWindow(window);

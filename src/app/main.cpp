@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gyrebound: %s\n%s", parsed.error.c_str(), gb::UsageText());
         return 2;
     }
+    if (parsed.options->version) {
+        std::fputs(gb::VersionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.options->help) {
         std::fputs(gb::UsageText(), stdout);
         return 0;

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Services.h"
+
 namespace gb {
 
 namespace {
@@ -192,8 +194,8 @@ bool ReadGroup(Reader& r, const json& obj, size_t index, int version, RingGroup*
 
 }  // namespace
 
-std::string LevelLoader::DefaultDir() {
-    return std::string(GB_SOURCE_DIR) + "/data/levels";
+std::string LevelLoader::Dir() {
+    return Platform().assetsDir + "/levels";
 }
 
 std::string LevelLoader::PathFor(const std::string& dir, int area, int level) {

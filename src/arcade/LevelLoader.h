@@ -11,8 +11,8 @@ namespace gb {
 
 class LevelLoader {
 public:
-    /// data/levels of the source tree.
-    static std::string DefaultDir();
+    /// levels/ of the game's data folder found at start-up.
+    static std::string Dir();
     /// "<dir>/areaAA/levelLL.json".
     static std::string PathFor(const std::string& dir, int area, int level);
 

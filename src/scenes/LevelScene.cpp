@@ -3,12 +3,12 @@
 
 #include "scenes/LevelScene.h"
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "arcade/LevelData.h"
 #include "arcade/LevelLoader.h"
+#include "platform/core/Services.h"
 #include "play/CameraManager.h"
 #include "play/GM.h"
 #include "rings/LifePaddleFlash.h"
@@ -18,49 +18,16 @@
 
 namespace gb {
 
-LevelFile GeneratedLayout(const Level& entry, const BallTuning& tuning) {
-    LevelFile f;
-    f.version = LevelFile::kVersion;
-    f.area = entry.areaIndex;
-    f.level = entry.levelIndex;
-    f.ball = tuning;
-    // A lights level also needs its light rings: they take the first (innermost) places.
-    const int lights = entry.LightsGoal() ? entry.lightRings : 0;
-    const int count = entry.rings + lights;
-    // Smaller rings when there are many, so that they all fit inside the ring zone.
-    const float radius = std::fmax(9.0f, 24.0f - static_cast<float>(count) * 0.3f);
-    const float gap = 2 * radius + 14;  // a ball fits between neighbours
-    int placed = 0;
-    for (float d = 0; placed < count && d + radius <= LevelFile::kRingZone; d += gap) {
-        const int capacity = d == 0 ? 1 : static_cast<int>(std::floor(2 * kPi * d / gap));
-        const int here = std::min(capacity, count - placed);
-        for (int i = 0; i < here; ++i) {
-            const float a = 2 * kPi * (static_cast<float>(i) + 0.5f * (d > 0)) / here;
-            RingSpec r;
-            r.position = Vec2{std::sin(a), std::cos(a)} * d;
-            r.radius = radius;
-            if (static_cast<int>(f.rings.size()) < lights) r.kind = RingKind::Light;
-            f.rings.push_back(r);
-        }
-        placed += here;
-    }
-    return f;
-}
-
 namespace {
 
 constexpr int kFinaleBonusKind = 7;
 
-LevelFile LoadLayout(const Level& entry) {
-    const std::string dir = LevelLoader::DefaultDir();
-    BallTuning tuning;
+// A level without a readable, accepted file cannot be played: the game stops with the reason.
+bool LoadLayout(const Level& entry, LevelFile* file) {
     std::string error;
-    if (!LevelLoader::LoadTuning(dir + "/tuning.json", &tuning, &error))
-        std::fprintf(stderr, "gyrebound: %s; using the built-in ball tuning\n", error.c_str());
-    LevelFile file;
-    if (LevelLoader::Load(dir, entry, &file, &error)) return file;
-    std::fprintf(stderr, "gyrebound: %s; using a generated layout\n", error.c_str());
-    return GeneratedLayout(entry, tuning);
+    if (LevelLoader::Load(LevelLoader::Dir(), entry, file, &error)) return true;
+    ReportFault(error);
+    return false;
 }
 
 void BuildRings(Engine& e, const LevelFile& file) {
@@ -96,7 +63,11 @@ void BuildLevelScene(Engine& e, int buildIndex) {
     }
     catalogue->Setup();
     const Level& entry = catalogue->LevelList[static_cast<size_t>(index)];
-    const LevelFile file = LoadLayout(entry);
+    LevelFile file;
+    if (!LoadLayout(entry, &file)) {
+        e.Quit();
+        return;
+    }
 
     e.Create("CameraManager")->Add<CameraManager>();
     BuildArena(e, file);

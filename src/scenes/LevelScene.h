@@ -8,16 +8,13 @@
 namespace gb {
 
 /// Builds the level of `buildIndex`: camera framing, arena, rings from the level's file, the
-/// interface, and the round manager with its templates.
+/// interface, and the round manager with its templates. A missing or refused level file is a
+/// fault (ReportFault) that quits the game with nothing built.
 void BuildLevelScene(Engine& e, int buildIndex);
 
 class BonusPowerUpScript;
 
 /// Area 1's finale: the first-clear bonus panel on `canvas`, granting item kind `bonusPowerUp`.
 BonusPowerUpScript* BuildBonusPanel(Engine& e, Object* canvas, int bonusPowerUp);
-
-/// The layout used when a level has no readable file: the catalogue's ring count on circles
-/// about the centre, single hits, no groups.
-LevelFile GeneratedLayout(const Level& entry, const BallTuning& tuning);
 
 }  // namespace gb

@@ -1,9 +1,9 @@
 #include "scenes/ModeScene.h"
 
-#include <cstdio>
 #include <string>
 
 #include "arcade/LevelLoader.h"
+#include "platform/core/Services.h"
 #include "platform/render/ShapeSprite.h"
 #include "play/CameraManager.h"
 #include "play/GM.h"
@@ -12,11 +12,14 @@
 namespace gb {
 
 namespace {
-BallTuning ModeTuning() {
+// Unreadable tuning is missing game data: the game stops with the reason.
+BallTuning ModeTuning(Engine& e) {
     BallTuning tuning;
     std::string error;
-    if (!LevelLoader::LoadTuning(LevelLoader::DefaultDir() + "/tuning.json", &tuning, &error))
-        std::fprintf(stderr, "gyrebound: %s; using the built-in ball tuning\n", error.c_str());
+    if (!LevelLoader::LoadTuning(LevelLoader::Dir() + "/tuning.json", &tuning, &error)) {
+        ReportFault(error);
+        e.Quit();
+    }
     return tuning;
 }
 }  // namespace
@@ -41,7 +44,7 @@ GM* BuildModeRound(Engine& e, int sceneIndex, LevelHudRefs& hud) {
     round->localPosition = Vec3(arena::kCentre, 0);
     GM* gm = round->Add<GM>();
     gm->paddle = PaddleAssemblyTemplate();
-    gm->ball = BallTemplate(ModeTuning());
+    gm->ball = BallTemplate(ModeTuning(e));
     gm->normalPaddleEx = NormalPaddlePiecesTemplate();
     gm->paddleExtentions = WidePaddlePiecesTemplate();
     gm->deathParticles = DeathBurstTemplate();

@@ -28,7 +28,9 @@ TEST(CommandLine, ParsesEveryOption) {
                                "--lang",
                                "de",
                                "--ads",
-                               "offline"});
+                               "offline",
+                               "--assets",
+                               "/opt/gyrebound"});
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_EQ(o.mode, RunMode::Sim);
@@ -38,12 +40,25 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.ads, AdsMode::Offline);
     EXPECT_EQ(o.stateOut, "s.json");
+    EXPECT_EQ(o.assets, "/opt/gyrebound");
 
     auto w = ParseCommandLine({"--window", "800x600", "--fullscreen"});
     ASSERT_TRUE(w.options);
     EXPECT_EQ(w.options->mode, RunMode::Play);
     EXPECT_EQ(w.options->windowWidth, 800);
     EXPECT_TRUE(w.options->fullscreen);
+
+    for (const char* mode : {"", "sim", "bot"}) {
+        std::vector<std::string> args{"--assets", "d"};
+        if (*mode) args.insert(args.begin(), mode);
+        auto a = ParseCommandLine(args);
+        ASSERT_TRUE(a.options) << mode << ": " << a.error;
+        EXPECT_EQ(a.options->assets, "d") << mode;
+    }
+    auto v = ParseCommandLine({"--version"});
+    ASSERT_TRUE(v.options);
+    EXPECT_TRUE(v.options->version);
+    EXPECT_EQ(VersionText().rfind("gyrebound ", 0), 0u) << VersionText();
 }
 
 TEST(CommandLine, RejectsWhatIsWrongAndNamesIt) {
@@ -64,6 +79,8 @@ TEST(CommandLine, RejectsWhatIsWrongAndNamesIt) {
              {{"--lang", "../etc"}, "--lang"},
              {{"--window", "0x0"}, "--window"},
              {{"--ads", "sometimes"}, "--ads"},
+             {{"bot", "--assets"}, "needs a value"},
+             {{"sim", "--assets", ""}, "--assets"},
              {{"--scene", "7"}, "--scene"},  // a simulator option in the window
              {{"play"}, "play"},
          }) {

@@ -14,6 +14,8 @@
 namespace gb {
 namespace {
 
+const std::string kLevels = GB_SOURCE_DIR "/data/levels";
+
 constexpr float kBall = 7;
 constexpr float kGap = 14;  // room a ball needs between two rings
 // The resting ball on the top paddle and the point the first launch heads for.
@@ -118,8 +120,7 @@ TEST(LevelLayouts, EveryLevelOfAreasTwoToTenIsPresentAndFair) {
             const Level& entry = catalogue[static_cast<size_t>((area - 1) * 20 + level - 1)];
             LevelFile file;
             std::string error;
-            ASSERT_TRUE(LevelLoader::Load(LevelLoader::DefaultDir(), entry, &file, &error))
-                << error;
+            ASSERT_TRUE(LevelLoader::Load(kLevels, entry, &file, &error)) << error;
             EXPECT_EQ(Unfair(file, entry), "") << area << "-" << level;
         }
 }

@@ -1,14 +1,15 @@
-// Level files: the shipped layouts load against the catalogue, the generated fallback fits every
-// level, and malformed or inconsistent files are refused with the file and the fault.
+// Level files: the shipped layouts load against the catalogue, and malformed or inconsistent
+// files are refused with the file and the fault.
 
 #include <gtest/gtest.h>
 
 #include "arcade/LevelCatalogue.h"
 #include "arcade/LevelLoader.h"
-#include "scenes/LevelScene.h"
 
 namespace gb {
 namespace {
+
+const std::string kLevels = GB_SOURCE_DIR "/data/levels";
 
 const Level& Entry(int area, int level) {
     static const std::vector<Level> list = LevelCatalogue();
@@ -19,8 +20,7 @@ TEST(LevelLoader, ShippedLayoutsLoadAgainstTheCatalogue) {
     for (int level = 1; level <= 3; ++level) {
         LevelFile file;
         std::string error;
-        ASSERT_TRUE(LevelLoader::Load(LevelLoader::DefaultDir(), Entry(1, level), &file, &error))
-            << error;
+        ASSERT_TRUE(LevelLoader::Load(kLevels, Entry(1, level), &file, &error)) << error;
         EXPECT_EQ(file.CountedRings(), Entry(1, level).rings);
         EXPECT_GT(file.ball.deathRange, LevelFile::kArenaRadius);
     }
@@ -36,15 +36,6 @@ TEST(LevelLoader, LevelBallValuesOverrideTheSharedTuning) {
         << error;
     EXPECT_EQ(file.ball.speedAdder, 80);
     EXPECT_EQ(file.ball.speedMultiplier, 75);
-}
-
-TEST(LevelLoader, GeneratedLayoutFitsEveryLevel) {
-    for (const Level& l : LevelCatalogue()) {
-        LevelFile f = GeneratedLayout(l, BallTuning{});
-        std::string error;
-        EXPECT_TRUE(LevelLoader::Check(f, l, "generated", &error))
-            << l.areaIndex << "-" << l.levelIndex << ": " << error;
-    }
 }
 
 // One breakable ring of area 10, level 1 (the catalogue counts one ring there).

@@ -14,6 +14,8 @@
 namespace gb {
 namespace {
 
+const std::string kLevels = GB_SOURCE_DIR "/data/levels";
+
 namespace fs = std::filesystem;
 
 struct Found {
@@ -24,7 +26,7 @@ struct Found {
 std::vector<Found> LayoutFiles() {
     std::vector<Found> out;
     const std::regex areaName("area(\\d\\d)"), levelName("level(\\d\\d)\\.json");
-    for (auto& dir : fs::directory_iterator(LevelLoader::DefaultDir())) {
+    for (auto& dir : fs::directory_iterator(kLevels)) {
         std::smatch a;
         const std::string dirName = dir.path().filename().string();
         if (!dir.is_directory() || !std::regex_match(dirName, a, areaName)) continue;
@@ -67,7 +69,7 @@ TEST(LevelReport, EveryLayoutMatchesItsCatalogueEntry) {
             catalogue[static_cast<size_t>((found.area - 1) * 20 + found.level - 1)];
         LevelFile file;
         std::string error;
-        ASSERT_TRUE(LevelLoader::Load(LevelLoader::DefaultDir(), entry, &file, &error)) << error;
+        ASSERT_TRUE(LevelLoader::Load(kLevels, entry, &file, &error)) << error;
         EXPECT_EQ(file.levelType, entry.levelType) << found.path << ": states no or another type";
         EXPECT_FALSE(file.why.empty()) << found.path << ": says nothing of why it is built so";
         EXPECT_EQ(Overlap(file), "") << found.path;
@@ -92,8 +94,8 @@ TEST(LevelReport, AreaOneTeachesEveryKindItUses) {
     for (int level = 1; level <= 20; ++level) {
         LevelFile file;
         std::string error;
-        ASSERT_TRUE(LevelLoader::Load(LevelLoader::DefaultDir(),
-                                      catalogue[static_cast<size_t>(level - 1)], &file, &error))
+        ASSERT_TRUE(
+            LevelLoader::Load(kLevels, catalogue[static_cast<size_t>(level - 1)], &file, &error))
             << error;
         for (const RingSpec& r : file.rings) ++seen[static_cast<int>(r.kind)];
     }

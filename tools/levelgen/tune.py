@@ -5,7 +5,7 @@ plays best; the choices go to tuned.py, and the layouts are then written again.
     tools/levelgen/tune.py --bot build/rel/gyrebound --levels 2-1..10-20 \\
         --try '{}' --try '{"plan": "column", "guards": 1}'
 
-The bot reads the layouts of the source tree it was built from (--tree, default this one).
+The bot reads the layouts of --tree (default this checkout) through its --assets option.
 Best means, in order: won on some seed, most stars, most wins, highest median score against
 the three-star score; a ball left circling untouched for 30 s rules a trial out.
 """
@@ -47,7 +47,8 @@ def play(args, trial, levels):
     wanted = ",".join("%d-%d" % lv for lv in levels if lv not in broken)
     if not wanted:
         return {}
-    bot = subprocess.run([args.bot, "bot", "--levels", wanted, "--seeds", str(args.seeds),
+    bot = subprocess.run([args.bot, "bot", "--assets", os.path.join(args.tree, "data"),
+                          "--levels", wanted, "--seeds", str(args.seeds),
                           "--skill", "strong", "--jobs", str(args.jobs)],
                          capture_output=True, text=True, cwd="/tmp")
     results = {}
@@ -68,7 +69,7 @@ def play(args, trial, levels):
 
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    p.add_argument("--bot", required=True, help="a gyrebound binary built from --tree")
+    p.add_argument("--bot", required=True, help="a gyrebound binary")
     p.add_argument("--tree", default=ROOT)
     p.add_argument("--levels", default="2-1..10-20")
     p.add_argument("--seeds", type=int, default=3)

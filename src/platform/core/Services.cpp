@@ -7,4 +7,8 @@ Services& Platform() {
     return services;
 }
 
+void ReportFault(const std::string& why) {
+    if (Platform().fault.empty()) Platform().fault = why;
+}
+
 }  // namespace gb

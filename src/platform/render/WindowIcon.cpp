@@ -1,0 +1,20 @@
+#include "platform/render/WindowIcon.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace gb {
+
+bool SetWindowIcon(SDL_Window* window, const std::string& path) {
+    constexpr int kSize = 64;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return false;
+    SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kSize, kSize);
+    SDL_RWclose(file);
+    if (!icon) return false;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+}  // namespace gb
