@@ -520,7 +520,8 @@ TEST_F(Title, EveryTextOfThePlayScenesHasItsTranslations) {
             missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
             std::string list;
             for (const auto& key : missing) list += "\n  " + key;
-            EXPECT_TRUE(missing.empty()) << "scene " << scene << " lacks " << code << " for:" << list;
+            EXPECT_TRUE(missing.empty())
+                << "scene " << scene << " lacks " << code << " for:" << list;
         }
     }
 }
