@@ -13,7 +13,6 @@
 #include "boot/SceneIndex.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Time.h"
-#include "platform/core/WallClock.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -207,14 +206,6 @@ bool TextKeyCollector::CollectScenes(std::string* error) {
             std::filesystem::remove_all(path, ignored);
         }
     } removal{dataDir};
-
-    int64_t utc = 0, offset = 0;
-    ParseIsoTime("2026-01-01T12:00:00Z", &utc, &offset);
-    ManualClock clock(utc, offset);
-    SetClock(&clock);
-    struct ClockReset {
-        ~ClockReset() { SetClock(nullptr); }
-    } clockReset;
 
     Options options;
     options.ads = AdsMode::Offline;
