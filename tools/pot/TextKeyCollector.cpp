@@ -238,7 +238,9 @@ bool TextKeyCollector::CollectSources(const std::string& srcDir, std::string* er
     for (std::filesystem::recursive_directory_iterator it(srcDir, ec), end; !ec && it != end;
          it.increment(ec)) {
         const auto ext = it->path().extension();
-        if (it->is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(it->path());
+        std::error_code kind;
+        if (it->is_regular_file(kind) && (ext == ".cpp" || ext == ".h"))
+            files.push_back(it->path());
     }
     if (ec || files.empty()) {
         *error = "cannot read the sources in " + srcDir;
@@ -246,6 +248,10 @@ bool TextKeyCollector::CollectSources(const std::string& srcDir, std::string* er
     }
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            *error = "cannot read " + file.string();
+            return false;
+        }
         std::ostringstream text;
         text << in.rdbuf();
         CollectSource(text.str());
