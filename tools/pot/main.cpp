@@ -50,7 +50,7 @@ int Check(const std::string& made, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string src = GB_POT_SOURCE_DIR, out, check;
+    std::string src = std::string(GB_SOURCE_DIR) + "/src", out, check;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
