@@ -132,7 +132,7 @@ void BuildOptions(TitleBuild& b) {
     for (int i = 0; i < 4; ++i) {
         Button* choose = MenuButton(
             b, options, std::string("languageButton") + std::to_string(i),
-            {-330.0f + 220.0f * static_cast<float>(i), 170}, {205, 120},
+            {-330.0f + 220.0f * static_cast<float>(i), 170}, {205, 130},
             "ChooseLanguage(" + std::to_string(i) + ")",
             [i](TitleScreenMenus& m) { m.ChooseLanguage(i); }, "");
         // Each language is named in itself, whatever the current language.
