@@ -1,6 +1,6 @@
 #pragma once
 // The persistent data folder: where the save files and settings.json live. The app hands in
-// the path (the platform's preference folder or --data-dir); this module never asks SDL.
+// the path (the platform's preference folder or --data-dir); this class never asks SDL.
 
 #include <string>
 #include <string_view>
