@@ -53,7 +53,7 @@ Object* BuildVideoOffer(Engine& e, CMSpecificMenues* m, Object* parent, const st
                GB_HUD_CALL(m, CMSpecificMenues, StartRewardedVideoAdBoost()),
                "Watch a video: Ad Boost");
     Panel* none = MakePanel(e, offer, name + "NoConnection", kCentre, {-80, 0}, {608, 92},
-                            Theme::kButtonDisabled);
+                            Theme::kCover);
     MakeLabel(e, none->object(), name + "NoConnectionText", kCentre, {0, 0}, {580, 80},
               Theme::kFontCaption, "No video right now");
     cover = Ref<Object>(none->object());

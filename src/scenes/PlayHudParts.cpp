@@ -62,6 +62,9 @@ Object* BuildTopBar(Build& b) {
     b.refs.BatteriesText =
         MakeLabel(e, lives, "BatteriesText", {1, 0.5f}, {-110, 0}, {180, 80}, Theme::kFontBody);
     b.refs.BatteriesText->align = TextAlign::Left;
+    // One count on screen: the round manager, the menus and the resource windows all write it.
+    b.ui->BatteryCountText = b.refs.BatteriesText;
+    b.windows->BatteryCountText = b.refs.BatteriesText;
 
     Object* score =
         MakePanel(e, b.canvas, "scorePanel", kTop, {0, -94}, {1080, 120}, Theme::kPanel, false)
@@ -211,7 +214,7 @@ void BuildBatteryWindows(Build& b) {
     // The lock lies over the button as a sibling: a child of the button would hand presses on
     // to the button under it.
     Panel* lock = MakePanel(e, buttons, "VideoLockPanel", kCentre, {0, -60},
-                            {kWideButton.x + 8, kWideButton.y + 8}, Theme::kButtonDisabled);
+                            {kWideButton.x + 8, kWideButton.y + 8}, Theme::kCover);
     MakeIcon(e, lock->object(), "videoLockIcon", {0, 0.5f}, {70, 0}, {80, 80}, Icon::Lock);
     b.ui->VideoLockPanel = lock->object();
     b.ui->AdLockText =
