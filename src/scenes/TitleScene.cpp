@@ -92,7 +92,11 @@ void BuildResourceRow(TitleBuild& b, Object* root) {
     // Locks are siblings laid over their buttons: a press on a child would reach the button.
     Panel* itemLock = MakePanel(e, row, "ItemLockPanel", kCentre, {-130, 0},
                                 {kTileSize.x + 8, kTileSize.y + 8}, Theme::kCover);
-    MakeIcon(e, itemLock->object(), "itemLockIcon", kCentre, {0, 0}, {90, 90}, Icon::Lock);
+    MakeIcon(e, itemLock->object(), "itemLockIcon", kCentre, {0, 25}, {80, 80}, Icon::Lock);
+    // The cover hides the tile's caption, so it names what it locks itself.
+    MakeLabel(e, itemLock->object(), "itemLockText", kCentre, {0, -50}, {210, 60},
+              Theme::kFontCaption, "Items")
+        ->color = Theme::kTextDim;
     menus->ItemLockPanel = Ref<Object>(itemLock->object());
 
     Object* video = tile("videoButton", 130, 5, "Video");
