@@ -93,16 +93,16 @@ void BuildExtras(Engine& e, LevelHudRefs& hud) {
     Label* notice = MakeLabel(e, pause, "itemText", kCentre, {0, -115}, {860, 50},
                               Theme::kFontCaption, "A game over can drop an item!");
     m->itemText = Ref<Object>(notice->object());
-    m->infoButtonPause = Ref<Object>(BuildRateLine(e, m, pause, "infoButtonPause", {0, -230},
+    m->infoButtonPause = Ref<Object>(BuildRateLine(e, m, pause, "infoButtonPause", {0, -240},
                                                    m->permaBoostFrame, m->dropRatePause));
     m->videoAdTextwButtonPause = Ref<Object>(
-        BuildVideoOffer(e, m, pause, "videoAdTextwButtonPause", {0, -370}, m->noConnectionFrame,
+        BuildVideoOffer(e, m, pause, "videoAdTextwButtonPause", {0, -385}, m->noConnectionFrame,
                         m->adBoostCountPanelPause, m->adBoostCountDownPause));
 
     m->infoButtonGO = Ref<Object>(
-        BuildRateLine(e, m, over, "infoButtonGO", {0, 104}, m->permaBoostFrameGO, m->dropRateGO));
+        BuildRateLine(e, m, over, "infoButtonGO", {0, 60}, m->permaBoostFrameGO, m->dropRateGO));
     m->videoAdTextwButtonGO = Ref<Object>(
-        BuildVideoOffer(e, m, over, "videoAdTextwButtonGO", {0, -34}, m->noConnectionFrameGO,
+        BuildVideoOffer(e, m, over, "videoAdTextwButtonGO", {0, -335}, m->noConnectionFrameGO,
                         m->adBoostCountPanelGO, m->adBoostCountDownGO));
 
     Object* instItem = MakeGroup(e, inst, "instItemText", kCentre, {0, -180}, {860, 130});

@@ -98,9 +98,9 @@ void BuildStartPanel(Build& b, LevelManager* lm) {
     BuildMarkerSet(b, items->object(), MarkerSet::Pause, {1, 0.5f}, {-90, 0}, {100, 100});
     b.ui->pauseMenuItemButton = items->object();
 
-    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -470}, kButtonSize,
+    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -500}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanelMM()), "Main Menu");
-    MakeButton(e, frame, "levelSelectButton", kCentre, {220, -470}, kButtonSize,
+    MakeButton(e, frame, "levelSelectButton", kCentre, {220, -500}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanelLS()), "Level Select");
 }
 

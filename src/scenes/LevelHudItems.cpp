@@ -156,7 +156,7 @@ void BuildItemWindows(Build& b) {
                       Theme::kFontCaption, "No Item");
         if (c.number)
             MakeButton(e, grid, "buy" + std::to_string(c.number), kCentre, {at.x, at.y - 190},
-                       {150, 130}, Call("GetItems", c.number),
+                       {200, 130}, Call("GetItems", c.number),
                        On(b.ui, [n = c.number](UIManager& u) { u.GetItems(n); }), "Buy");
     }
     // The chosen item's picture with its caption beside it; neither shows while none is chosen.
@@ -165,7 +165,7 @@ void BuildItemWindows(Build& b) {
         if (c.bought)
             MakeLabel(e, (b.ui->*c.bought).get(), "boughtCaption", {0, 0.5f}, {-110, 0}, {200, 60},
                       Theme::kFontCaption, "Chosen");
-    MakeButton(e, inv, "inventoryCloseButton", kBottom, {80, 110}, {300, 140},
+    MakeButton(e, inv, "inventoryCloseButton", kBottom, {80, 110}, {360, 140},
                GB_HUD_CALL(m, ArcadeSpecificMenuItems, SwitchItemsPanel()), "Close");
     MakeButton(e, inv, "inventoryHelpButton", kBottomRight, {-110, 110}, {140, 140},
                GB_HUD_CALL(m, ArcadeSpecificMenuItems, InventoryHelp()), "?");

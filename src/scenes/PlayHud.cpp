@@ -58,19 +58,19 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
     Object* goLabel = nullptr;
     Object* tryAgain = nullptr;
     if (challenge) {
-        Object* frame = MakeWindow(e, b.canvas, "gameOver", {900, 1000});
+        Object* frame = MakeWindow(e, b.canvas, "gameOver", {900, 1200});
         refs.gameOver = frame->parent();
         b.windows->GOPanel = frame->parent();
         Object* descrip = MakeGroup(e, frame, "GameOverDescrip", kCentre, {0, 242}, {820, 300});
-        refs.cmGOText = MakeLabel(e, descrip, "cmGOText", kCentre, {0, 110}, {800, 130},
+        refs.cmGOText = MakeLabel(e, descrip, "cmGOText", kCentre, {0, 80}, {800, 130},
                                   Theme::kFontTitle, "GAME OVER");
         refs.cmGOScoreText =
-            MakeLabel(e, descrip, "cmGOScoreText", kCentre, {0, -20}, {800, 90}, Theme::kFontBody);
+            MakeLabel(e, descrip, "cmGOScoreText", kCentre, {0, -60}, {800, 90}, Theme::kFontBody);
         goLabel = descrip;
         tryAgain = MakeButton(e, frame, "TryAgainButton", kCentre, {0, -175}, kButtonSize,
                               GB_HUD_CALL(b.ui, UIManager, ChallengeReset()), "Try Again")
                        ->object();
-        MakeButton(e, frame, "gameOverMenuButton", kCentre, {0, -340}, kButtonSize,
+        MakeButton(e, frame, "gameOverMenuButton", kCentre, {0, -490}, kButtonSize,
                    GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanel(1)), "Main Menu");
     }
 
@@ -93,9 +93,9 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
         // Positions between the five names are kept as they are (2.7 is stored as 2.7).
         refs.uiManager->zenSlider->wholeNumbers = false;
     }
-    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -520}, kButtonSize,
+    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -545}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanelMM()), "Main Menu");
-    MakeButton(e, frame, "resetScoreOpenButton", kCentre, {220, -520}, kButtonSize,
+    MakeButton(e, frame, "resetScoreOpenButton", kCentre, {220, -545}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, ConfirmReset()), "Reset Score");
 
     Label* inst = BuildInstPanel(b, challenge ? "One paddle, one ball: keep it in play as long "

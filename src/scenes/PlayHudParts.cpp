@@ -102,7 +102,7 @@ Object* BuildTopBar(Build& b) {
 }
 
 Object* BuildPauseFrame(Build& b, Object*& modeDescrip, Object*& startButtonFrame) {
-    Object* frame = MakeWindow(b.e, b.canvas, "pausePanel", {960, 1260});
+    Object* frame = MakeWindow(b.e, b.canvas, "pausePanel", {960, 1300});
     b.ui->pausePanel = frame->parent();
     modeDescrip = MakeGroup(b.e, frame, "modeDescrip", kCentre, {0, 315}, {900, 300});
     startButtonFrame = MakeGroup(b.e, frame, "startButtonFrame", kCentre, {0, 93}, {900, 150});
