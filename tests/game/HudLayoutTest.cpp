@@ -4,7 +4,6 @@
 // size.
 
 #include <cmath>
-#include <functional>
 
 #include "HudFixture.h"
 #include "app/Screenshot.h"
@@ -13,8 +12,6 @@
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
-#include "state/LifeTimerRewards.h"
-#include "ui/TitleScreenMenus.h"
 
 namespace gb::test {
 namespace {
