@@ -13,6 +13,7 @@
 #include "state/TimerDataManager.h"
 #include "ui/ExtraPaddle.h"
 #include "ui/HudAccess.h"
+#include "ui/OpenRandomWindows.h"
 #include "ui/UIManager.h"
 
 namespace gb {
@@ -123,6 +124,7 @@ void ArcadeSpecificMenuItems::GetPaddles() {
     if (d->coins < d->arcadeLife) {
         Show(NEBPanel);
         batCost = d->arcadeLife;
+        if (OpenRandomWindows::instance) OpenRandomWindows::instance->ReportShortfall(batCost);
         return;
     }
     BuyExtraPaddle(*d);

@@ -73,8 +73,8 @@ Object* AreaLock(ChoiceBuild& b, Object* button, const std::string& name, int no
         b.e, button, name, kCentre, {0, 0}, {kAreaSize.x + 8, kAreaSize.y + 8}, b.screen,
         "ArcadeChoiceScreen.OpenWindow(" + std::to_string(notice) + ")",
         [notice](ArcadeChoiceScreen& s) { s.OpenWindow(notice); }, "");
-    lock->color = Theme::kButtonDisabled;
-    lock->pressedColor = Theme::kButtonDisabled;
+    lock->color = Theme::kCover;
+    lock->pressedColor = Theme::kCover;
     MakeIcon(b.e, lock->object(), name + "Icon", kCentre, {0, 10}, {100, 100}, Icon::Lock);
     return lock->object();
 }
@@ -169,7 +169,7 @@ void BuildAreaWindow(ChoiceBuild& b, int area) {
         }
         // Laid over the button as a sibling, so that it takes the press itself.
         Panel* lock = MakePanel(e, frame, "LockPanel" + id, kCentre, at,
-                                {kLevelSize.x + 6, kLevelSize.y + 6}, Theme::kButtonDisabled);
+                                {kLevelSize.x + 6, kLevelSize.y + 6}, Theme::kCover);
         MakeIcon(e, lock->object(), "levelLockIcon" + id, kCentre, {0, 0}, {90, 90}, Icon::Lock);
         marks->LockPanel = Ref<Object>(lock->object());
     }

@@ -48,12 +48,12 @@ Object* FrameOf(Object* window) {
 /// The video offer: its button, the no-connection cover and the boost counter beside it.
 Object* BuildVideoOffer(Engine& e, CMSpecificMenues* m, Object* parent, const std::string& name,
                         Vec2 at, Ref<Object>& cover, Ref<Object>& counter, Ref<Label>& count) {
-    Object* offer = MakeGroup(e, parent, name, kCentre, at, {860, 90});
-    MakeButton(e, offer, name + "Button", kCentre, {-80, 0}, {600, 84},
+    Object* offer = MakeGroup(e, parent, name, kCentre, at, {860, 130});
+    MakeButton(e, offer, name + "Button", kCentre, {-80, 0}, {600, 130},
                GB_HUD_CALL(m, CMSpecificMenues, StartRewardedVideoAdBoost()),
                "Watch a video: Ad Boost");
-    Panel* none = MakePanel(e, offer, name + "NoConnection", kCentre, {-80, 0}, {608, 92},
-                            Theme::kButtonDisabled);
+    Panel* none = MakePanel(e, offer, name + "NoConnection", kCentre, {-80, 0}, {608, 138},
+                            Theme::kCover);
     MakeLabel(e, none->object(), name + "NoConnectionText", kCentre, {0, 0}, {580, 80},
               Theme::kFontCaption, "No video right now");
     cover = Ref<Object>(none->object());
@@ -68,7 +68,7 @@ Object* BuildVideoOffer(Engine& e, CMSpecificMenues* m, Object* parent, const st
 /// The drop-rate line in its ×4 frame with an info button.
 Object* BuildRateLine(Engine& e, CMSpecificMenues* m, Object* parent, const std::string& name,
                       Vec2 at, Ref<Object>& frame, Ref<Label>& line) {
-    Object* group = MakeGroup(e, parent, name, kCentre, at, {860, 80});
+    Object* group = MakeGroup(e, parent, name, kCentre, at, {860, 130});
     Image* border = MakeShape(e, group, name + "Frame", kCentre, {-50, 0}, {700, 76},
                               Image::Shape::Rounded, Theme::kWarn.WithAlpha(0.25f));
     frame = Ref<Object>(border->object());
@@ -76,7 +76,7 @@ Object* BuildRateLine(Engine& e, CMSpecificMenues* m, Object* parent, const std:
         MakeLabel(e, group, name + "Text", kCentre, {-50, 0}, {680, 70}, Theme::kFontCaption));
     line->color = Theme::kWarn;
     Button* info =
-        MakeButton(e, group, name + "Info", kCentre, {370, 0}, {90, 76},
+        MakeButton(e, group, name + "Info", kCentre, {370, 0}, {130, 130},
                    GB_HUD_CALL(m, CMSpecificMenues, OpenRatePanel()), "", name + "InfoText");
     CaptionOf(info)->SetText("?");
     return group;
@@ -90,24 +90,24 @@ void BuildExtras(Engine& e, LevelHudRefs& hud) {
     Object* inst = FrameOf(hud.uiManager ? hud.uiManager->instPanel.get() : nullptr);
     if (!canvas || !pause || !over || !inst) return;
 
-    Label* notice = MakeLabel(e, pause, "itemText", kCentre, {0, -130}, {860, 60},
+    Label* notice = MakeLabel(e, pause, "itemText", kCentre, {0, -115}, {860, 50},
                               Theme::kFontCaption, "A game over can drop an item!");
     m->itemText = Ref<Object>(notice->object());
-    m->infoButtonPause = Ref<Object>(BuildRateLine(e, m, pause, "infoButtonPause", {0, -200},
+    m->infoButtonPause = Ref<Object>(BuildRateLine(e, m, pause, "infoButtonPause", {0, -240},
                                                    m->permaBoostFrame, m->dropRatePause));
     m->videoAdTextwButtonPause = Ref<Object>(
-        BuildVideoOffer(e, m, pause, "videoAdTextwButtonPause", {0, -295}, m->noConnectionFrame,
+        BuildVideoOffer(e, m, pause, "videoAdTextwButtonPause", {0, -385}, m->noConnectionFrame,
                         m->adBoostCountPanelPause, m->adBoostCountDownPause));
 
     m->infoButtonGO = Ref<Object>(
         BuildRateLine(e, m, over, "infoButtonGO", {0, 60}, m->permaBoostFrameGO, m->dropRateGO));
     m->videoAdTextwButtonGO = Ref<Object>(
-        BuildVideoOffer(e, m, over, "videoAdTextwButtonGO", {0, -45}, m->noConnectionFrameGO,
+        BuildVideoOffer(e, m, over, "videoAdTextwButtonGO", {0, -335}, m->noConnectionFrameGO,
                         m->adBoostCountPanelGO, m->adBoostCountDownGO));
 
-    Object* instItem = MakeGroup(e, inst, "instItemText", kCentre, {0, -180}, {860, 80});
+    Object* instItem = MakeGroup(e, inst, "instItemText", kCentre, {0, -180}, {860, 130});
     m->infoButtonInst = Ref<Object>(
-        MakeButton(e, instItem, "infoButtonInst", kCentre, {0, 0}, {700, 76},
+        MakeButton(e, instItem, "infoButtonInst", kCentre, {0, 0}, {700, 130},
                    GB_HUD_CALL(m, CMSpecificMenues, OpenRatePanel()), "Item drops: how they work")
             ->object());
 

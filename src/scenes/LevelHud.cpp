@@ -98,9 +98,9 @@ void BuildStartPanel(Build& b, LevelManager* lm) {
     BuildMarkerSet(b, items->object(), MarkerSet::Pause, {1, 0.5f}, {-90, 0}, {100, 100});
     b.ui->pauseMenuItemButton = items->object();
 
-    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -470}, kButtonSize,
+    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -500}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanelMM()), "Main Menu");
-    MakeButton(e, frame, "levelSelectButton", kCentre, {220, -470}, kButtonSize,
+    MakeButton(e, frame, "levelSelectButton", kCentre, {220, -500}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanelLS()), "Level Select");
 }
 
@@ -221,10 +221,10 @@ void BuildLevelComplete(Build& b, LevelManager* lm) {
               "Final Score");
     b.refs.ArcFinalScore =
         MakeLabel(e, scores, "ArcFinalScore", kCentre, {200, -70}, {400, 100}, Theme::kFontHeading);
-    lm->highScoreLC = MakeLabel(e, scores, "highScoreLC", kCentre, {0, -120}, {600, 60},
+    lm->highScoreLC = MakeLabel(e, scores, "highScoreLC", kCentre, {0, -160}, {600, 60},
                                 Theme::kFontSmall, "New High Score!")
                           ->object();
-    Object* stars1Row = MakeGroup(e, p1, "stars1Row", kCentre, {0, -250}, {600, 200});
+    Object* stars1Row = MakeGroup(e, p1, "stars1Row", kCentre, {0, -320}, {600, 200});
     Object* stars1 = MakeGroup(e, stars1Row, "LCStars1", kCentre, {0, 59}, {600, 200});
     Object* filled1[3];
     BuildStars(e, stars1, "", filled1);

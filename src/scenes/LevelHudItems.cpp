@@ -140,10 +140,10 @@ void BuildItemWindows(Build& b) {
         Button* pick = MakeButton(
             e, grid,
             std::string("choose") + (c.kind ? "" : "None") + (c.kind ? std::to_string(c.kind) : ""),
-            kCentre, at, {210, 250}, Call("GetPowerUp", c.kind),
+            kCentre, at, {210, 240}, Call("GetPowerUp", c.kind),
             On(b.ui, [k = c.kind](UIManager& u) { u.GetPowerUp(k); }));
         Image* ring = MakeShape(e, pick->object(), MarkerName(c, MarkerSet::Menu), kCentre, {0, 0},
-                                {220, 260}, Image::Shape::Ring, Theme::kWarn);
+                                {224, 250}, Image::Shape::Ring, Theme::kWarn);
         ring->ringThickness = 10;
         b.ui->*c.menu = ring->object();
         MakeItemPicture(e, pick->object(), std::string("pickPicture") + std::to_string(c.kind),
@@ -155,14 +155,17 @@ void BuildItemWindows(Build& b) {
             MakeLabel(e, pick->object(), "noneCaption", kCentre, {0, -70}, {190, 60},
                       Theme::kFontCaption, "No Item");
         if (c.number)
-            MakeButton(e, grid, "buy" + std::to_string(c.number), kCentre, {at.x, at.y - 185},
-                       {150, 120}, Call("GetItems", c.number),
+            MakeButton(e, grid, "buy" + std::to_string(c.number), kCentre, {at.x, at.y - 190},
+                       {200, 130}, Call("GetItems", c.number),
                        On(b.ui, [n = c.number](UIManager& u) { u.GetItems(n); }), "Buy");
     }
-    MakeLabel(e, inv, "boughtCaption", kBottomLeft, {170, 110}, {260, 60}, Theme::kFontCaption,
-              "Chosen");
+    // The chosen item's picture with its caption beside it; neither shows while none is chosen.
     BuildMarkerSet(b, inv, MarkerSet::Bought, kBottomLeft, {360, 110}, {90, 90});
-    MakeButton(e, inv, "inventoryCloseButton", kBottom, {80, 110}, {300, 140},
+    for (const Choice& c : kChoices)
+        if (c.bought)
+            MakeLabel(e, (b.ui->*c.bought).get(), "boughtCaption", {0, 0.5f}, {-110, 0}, {200, 60},
+                      Theme::kFontCaption, "Chosen");
+    MakeButton(e, inv, "inventoryCloseButton", kBottom, {80, 110}, {360, 140},
                GB_HUD_CALL(m, ArcadeSpecificMenuItems, SwitchItemsPanel()), "Close");
     MakeButton(e, inv, "inventoryHelpButton", kBottomRight, {-110, 110}, {140, 140},
                GB_HUD_CALL(m, ArcadeSpecificMenuItems, InventoryHelp()), "?");
@@ -179,7 +182,7 @@ void BuildItemWindows(Build& b) {
     b.ui->PurchaseItemPanel = buy->parent();
     m->purchaseItemPanel = buy->parent();
     b.ui->itemBoughtText =
-        MakeLabel(e, buy, "itemBoughtText", kCentre, {0, 360}, {780, 90}, Theme::kFontHeading);
+        MakeLabel(e, buy, "itemBoughtText", kCentre, {0, 360}, {540, 90}, Theme::kFontHeading);
     for (int i = 0; i < 6; ++i)
         b.ui->*kChoices[static_cast<size_t>(i)].picture =
             MakeItemPicture(e, buy, kPictureNames[i], kChoices[static_cast<size_t>(i)].kind,

@@ -58,7 +58,7 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
     Object* goLabel = nullptr;
     Object* tryAgain = nullptr;
     if (challenge) {
-        Object* frame = MakeWindow(e, b.canvas, "gameOver", {900, 1000});
+        Object* frame = MakeWindow(e, b.canvas, "gameOver", {900, 1200});
         refs.gameOver = frame->parent();
         b.windows->GOPanel = frame->parent();
         Object* descrip = MakeGroup(e, frame, "GameOverDescrip", kCentre, {0, 242}, {820, 300});
@@ -70,7 +70,7 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
         tryAgain = MakeButton(e, frame, "TryAgainButton", kCentre, {0, -175}, kButtonSize,
                               GB_HUD_CALL(b.ui, UIManager, ChallengeReset()), "Try Again")
                        ->object();
-        MakeButton(e, frame, "gameOverMenuButton", kCentre, {0, -340}, kButtonSize,
+        MakeButton(e, frame, "gameOverMenuButton", kCentre, {0, -490}, kButtonSize,
                    GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanel(1)), "Main Menu");
     }
 
@@ -82,7 +82,7 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
               challenge ? "One paddle. How long can you last?"
                         : "No pressure: a lost ball costs nothing.");
     if (!challenge) {
-        Object* speed = MakeGroup(e, frame, "zenSpeed", kCentre, {0, -150}, {860, 220});
+        Object* speed = MakeGroup(e, frame, "zenSpeed", kCentre, {0, -230}, {860, 220});
         refs.uiManager->zenSpeedValue =
             MakeLabel(e, speed, "zenSpeedValue", kCentre, {0, 70}, {800, 80}, Theme::kFontBody);
         Ref<UIManager> ui(b.ui);
@@ -93,9 +93,9 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
         // Positions between the five names are kept as they are (2.7 is stored as 2.7).
         refs.uiManager->zenSlider->wholeNumbers = false;
     }
-    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -440}, kButtonSize,
+    MakeButton(e, frame, "mainMenuButton", kCentre, {-220, -545}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, OpenLeaveRoundPanelMM()), "Main Menu");
-    MakeButton(e, frame, "resetScoreOpenButton", kCentre, {220, -440}, kButtonSize,
+    MakeButton(e, frame, "resetScoreOpenButton", kCentre, {220, -545}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, ConfirmReset()), "Reset Score");
 
     Label* inst = BuildInstPanel(b, challenge ? "One paddle, one ball: keep it in play as long "

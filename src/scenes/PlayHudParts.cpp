@@ -62,6 +62,9 @@ Object* BuildTopBar(Build& b) {
     b.refs.BatteriesText =
         MakeLabel(e, lives, "BatteriesText", {1, 0.5f}, {-110, 0}, {180, 80}, Theme::kFontBody);
     b.refs.BatteriesText->align = TextAlign::Left;
+    // One count on screen: the round manager, the menus and the resource windows all write it.
+    b.ui->BatteryCountText = b.refs.BatteriesText;
+    b.windows->BatteryCountText = b.refs.BatteriesText;
 
     Object* score =
         MakePanel(e, b.canvas, "scorePanel", kTop, {0, -94}, {1080, 120}, Theme::kPanel, false)
@@ -99,7 +102,7 @@ Object* BuildTopBar(Build& b) {
 }
 
 Object* BuildPauseFrame(Build& b, Object*& modeDescrip, Object*& startButtonFrame) {
-    Object* frame = MakeWindow(b.e, b.canvas, "pausePanel", {960, 1200});
+    Object* frame = MakeWindow(b.e, b.canvas, "pausePanel", {960, 1300});
     b.ui->pausePanel = frame->parent();
     modeDescrip = MakeGroup(b.e, frame, "modeDescrip", kCentre, {0, 315}, {900, 300});
     startButtonFrame = MakeGroup(b.e, frame, "startButtonFrame", kCentre, {0, 93}, {900, 150});
@@ -118,8 +121,10 @@ void BuildLeaveConfirm(Build& b) {
     Object* frame = MakeWindow(b.e, b.canvas, "leaveRoundConfirmPanel", {860, 760});
     Object* window = frame->parent();
     b.ui->leaveRoundConfirmPanel = window;
+    // The text stands on the line 364 below the top, above the confirm button.
     Label* text = MakeLabel(b.e, frame, "menuQuitText", kTop, {0, -364}, {780, 300},
                             Theme::kFontBody, "Leaving a started round costs one heart.");
+    text->pivot = {0.5f, 0};
     Button* confirm = MakeButton(b.e, frame, "menuQuitButton", kCentre, {0, -92}, kWideButton,
                                  GB_HUD_CALL(b.ui, UIManager, ConfirmGotoMenu()), "Main Menu",
                                  "ConfirmLeaveRoundButtonText");
@@ -135,35 +140,39 @@ void BuildLeaveConfirm(Build& b) {
 void BuildHeartsWindows(Build& b) {
     Engine& e = b.e;
     ArcadeUIPos* layout = b.refs.layout;
-    auto close = [&](Object* frame) {
-        MakeButton(e, frame, frame->parent()->name + "CloseButton", kCentre, {0, -270}, kButtonSize,
+    auto close = [&](Object* frame, float y) {
+        MakeButton(e, frame, frame->parent()->name + "CloseButton", kCentre, {0, y}, kButtonSize,
                    GB_HUD_CALL(b.ui, UIManager, CloseGetHeartsPanel()), "Close");
     };
 
-    Object* get = MakeWindow(e, b.canvas, "GetHeartsPanel", {860, 800});
+    // From the top: the title, the text hanging below it, the price, and the Buy button
+    // hanging from just above the middle, so the price stands clear above it.
+    Object* get = MakeWindow(e, b.canvas, "GetHeartsPanel", {860, 1180});
     b.ui->GetHeartsPanel = get->parent();
-    Label* title = MakeLabel(e, get, "getHeartsTitle", kTop, {-42, -234}, {600, 100},
+    Label* title = MakeLabel(e, get, "getHeartsTitle", kTop, {-42, -234}, {600, 96},
                              Theme::kFontHeading, "Get a Heart");
     MakeIcon(e, title->object(), "getHeartsIcon", {1, 0.5f}, {40, 0}, {84, 84}, Icon::HeartFull,
              Theme::kBad);
-    Label* text = MakeLabel(e, get, "getHeartsText", kTop, {0, -331}, {760, 90}, Theme::kFontSmall,
+    Label* text = MakeLabel(e, get, "getHeartsText", kTop, {0, -331}, {760, 150}, Theme::kFontSmall,
                             "You need a heart to play. Buy one with batteries?");
-    Label* cost = MakeLabel(e, get, "heartCostText", kTop, {0, -420}, {500, 80}, Theme::kFontBody);
+    text->pivot = {0.5f, 1};
+    Label* cost = MakeLabel(e, get, "heartCostText", kCentre, {0, 60}, {500, 70}, Theme::kFontBody);
     Button* buy = MakeButton(e, get, "getHeartsButton", kCentre, {0, 18}, kButtonSize,
                              GB_HUD_CALL(b.ui, UIManager, GetLives()), "Buy");
-    close(get);
+    buy->pivot = {0.5f, 1};
+    close(get, -310);
 
     Object* bought = MakeWindow(e, b.canvas, "ConfirmHeartsPanel", {860, 800});
     b.ui->ConfirmHeartsPanel = bought->parent();
     Label* boughtText = MakeLabel(e, bought, "confirmHeartsText", kTop, {0, -370}, {760, 200},
                                   Theme::kFontBody, "You got a heart!");
-    close(bought);
+    close(bought, -270);
 
     Object* full = MakeWindow(e, b.canvas, "FullHeartsPanel", {860, 800});
     b.ui->FullHeartsPanel = full->parent();
     Label* fullText = MakeLabel(e, full, "fullHeartsText", kCentre, {0, 135}, {760, 200},
                                 Theme::kFontBody, "Your hearts are full.");
-    close(full);
+    close(full, -270);
 
     if (b.menus) b.menus->heartCostText = cost;
     if (layout) {
@@ -211,7 +220,7 @@ void BuildBatteryWindows(Build& b) {
     // The lock lies over the button as a sibling: a child of the button would hand presses on
     // to the button under it.
     Panel* lock = MakePanel(e, buttons, "VideoLockPanel", kCentre, {0, -60},
-                            {kWideButton.x + 8, kWideButton.y + 8}, Theme::kButtonDisabled);
+                            {kWideButton.x + 8, kWideButton.y + 8}, Theme::kCover);
     MakeIcon(e, lock->object(), "videoLockIcon", {0, 0.5f}, {70, 0}, {80, 80}, Icon::Lock);
     b.ui->VideoLockPanel = lock->object();
     b.ui->AdLockText =
@@ -224,12 +233,14 @@ void BuildBatteryWindows(Build& b) {
     if (b.refs.layout) b.refs.layout->nebButton = buttons;
     Hidden(window);
 
-    Object* ad = MakeWindow(e, b.canvas, "watchAdWindow", {800, 620});
+    // The free batteries are paid at once: no video plays.
+    Object* ad = MakeWindow(e, b.canvas, "watchAdWindow", {800, 720});
     w->watchAdWindow = ad->parent();
-    MakeLabel(e, ad, "watchAdText", kCentre, {0, 130}, {720, 200}, Theme::kFontBody,
-              "Watch a video for 10 free batteries?");
-    MakeButton(e, ad, "getFreeBatteriesButton", kCentre, {0, -130}, kWideButton,
+    MakeLabel(e, ad, "watchAdText", kCentre, {0, 170}, {720, 200}, Theme::kFontBody,
+              "Take 10 free batteries. No video needed.");
+    MakeButton(e, ad, "getFreeBatteriesButton", kCentre, {0, -50}, kWideButton,
                GB_HUD_CALL(w, OpenRandomWindows, GetFreeBatteries()), "Get Batteries");
+    MakeHideButton(b, ad, ad->parent(), {0, -230});
     Hidden(ad->parent());
 }
 
@@ -238,7 +249,7 @@ Label* BuildInstPanel(Build& b, const std::string& textKey) {
     b.ui->instPanel = frame->parent();
     Label* text =
         MakeLabel(b.e, frame, "instText", kCentre, {0, 244}, {800, 300}, Theme::kFontBody, textKey);
-    MakeButton(b.e, frame, "instCloseButton", kCentre, {0, -280}, kButtonSize,
+    MakeButton(b.e, frame, "instCloseButton", kCentre, {0, -340}, kButtonSize,
                GB_HUD_CALL(b.ui, UIManager, InstPanelDeactive()), "Got it");
     if (b.refs.layout) b.refs.layout->instText = text->object();
     return text;

@@ -126,7 +126,7 @@ void BuildOptions(TitleBuild& b) {
         (music ? volumes->musicLabelText : volumes->soundLabelText) = Ref<Label>(label);
     }
 
-    MakeLabel(e, options, "languageCaption", kCentre, {0, 270}, {880, 70}, Theme::kFontSmall,
+    MakeLabel(e, options, "languageCaption", kCentre, {0, 275}, {880, 70}, Theme::kFontSmall,
               "Language");
     const char* languages[] = {"English", "Deutsch", "Français", "Español"};
     for (int i = 0; i < 4; ++i) {
@@ -158,34 +158,34 @@ void BuildOptions(TitleBuild& b) {
                       &TitleScreenMenus::termsOptionsButtonFrame, "termsOptionsButtonFrame",
                       "Terms of Use", -130}};
     for (const auto& doc : documents) {
-        Image* frame = MakeShape(e, options, doc.frameName, kCentre, {0, doc.y}, {640, 140},
+        Image* frame = MakeShape(e, options, doc.frameName, kCentre, {0, doc.y}, {640, 146},
                                  Image::Shape::Rounded, Color{1, 1, 1, 0.9f});
         frame->cornerRadius = Theme::kRadiusButton + 6;
         menus->*doc.frame = Ref<Image>(frame);
         auto open = doc.open;
         CaptionOf(MenuButton(
-                      b, frame->object(), doc.name, {0, 0}, {620, 120}, doc.call,
+                      b, frame->object(), doc.name, {0, 0}, {620, 130}, doc.call,
                       [open](TitleScreenMenus& m) { (m.*open)(); }, doc.key))
             ->fontSize = Theme::kFontSmall;
     }
 
     CaptionOf(MenuButton(
-                  b, options, "adSettingsButton", {0, -290}, {640, 120}, "OpenAdSettingsPanel()",
+                  b, options, "adSettingsButton", {0, -290}, {640, 130}, "OpenAdSettingsPanel()",
                   [](TitleScreenMenus& m) { m.OpenAdSettingsPanel(); }, "Advert Settings"))
         ->fontSize = Theme::kFontSmall;
     menus->personalizedText =
-        Ref<Object>(MakeLabel(e, options, "personalizedText", kCentre, {0, -380}, {880, 60},
+        Ref<Object>(MakeLabel(e, options, "personalizedText", kCentre, {0, -390}, {880, 60},
                               Theme::kFontCaption, "Personalised adverts: on")
                         ->object());
     menus->nonPersonalizedText =
-        Ref<Object>(MakeLabel(e, options, "nonPersonalizedText", kCentre, {0, -380}, {880, 60},
+        Ref<Object>(MakeLabel(e, options, "nonPersonalizedText", kCentre, {0, -390}, {880, 60},
                               Theme::kFontCaption, "Personalised adverts: off")
                         ->object());
     // Start shows the one that is in force, if the choice has been made.
     Hidden(menus->personalizedText.get());
     Hidden(menus->nonPersonalizedText.get());
     auto* tips = e.Create("ResetInstPanels", options)->Add<ResetInstPanels>();
-    CaptionOf(MakeButton(e, options, "resetTipsButton", kCentre, {0, -500}, {640, 120},
+    CaptionOf(MakeButton(e, options, "resetTipsButton", kCentre, {0, -500}, {640, 130},
                          GB_HUD_CALL(tips, ResetInstPanels, ResetInst()), "Show Tips Again"))
         ->fontSize = Theme::kFontSmall;
     MenuButton(

@@ -91,8 +91,12 @@ void BuildResourceRow(TitleBuild& b, Object* root) {
     MakeItemPicture(e, items, "itemsButtonIcon", 7, kCentre, {0, 25}, {90, 70});
     // Locks are siblings laid over their buttons: a press on a child would reach the button.
     Panel* itemLock = MakePanel(e, row, "ItemLockPanel", kCentre, {-130, 0},
-                                {kTileSize.x + 8, kTileSize.y + 8}, Theme::kButtonDisabled);
-    MakeIcon(e, itemLock->object(), "itemLockIcon", kCentre, {0, 0}, {90, 90}, Icon::Lock);
+                                {kTileSize.x + 8, kTileSize.y + 8}, Theme::kCover);
+    MakeIcon(e, itemLock->object(), "itemLockIcon", kCentre, {0, 25}, {80, 80}, Icon::Lock);
+    // The cover hides the tile's caption, so it names what it locks itself.
+    MakeLabel(e, itemLock->object(), "itemLockText", kCentre, {0, -50}, {210, 60},
+              Theme::kFontCaption, "Items")
+        ->color = Theme::kTextDim;
     menus->ItemLockPanel = Ref<Object>(itemLock->object());
 
     Object* video = tile("videoButton", 130, 5, "Video");
@@ -101,7 +105,7 @@ void BuildResourceRow(TitleBuild& b, Object* root) {
     // The daily countdown lies under the daily button: it shows once the button hides, and
     // never covers a reward that can be taken.
     Panel* dailyLock =
-        MakePanel(e, row, "VideoLockPanel", kCentre, {390, 0}, kTileSize, Theme::kButtonDisabled);
+        MakePanel(e, row, "VideoLockPanel", kCentre, {390, 0}, kTileSize, Theme::kCover);
     MakeIcon(e, dailyLock->object(), "dailyLockIcon", kCentre, {0, 30}, {70, 70}, Icon::Lock);
     menus->freeBatLockText =
         Ref<Label>(MakeLabel(e, dailyLock->object(), "freeBatLockText", kCentre, {0, -45},
@@ -145,7 +149,7 @@ void BuildResourceRow(TitleBuild& b, Object* root) {
             MakeLabel(e, counts, slots[i].name, kCentre, {x, -45}, {150, 60}, Theme::kFontSmall));
     }
     Panel* lock = MakePanel(e, root, "InventoryLockPanel", kCentre, {0, -370}, {1010, 180},
-                            Theme::kButtonDisabled);
+                            Theme::kCover);
     MakeIcon(e, lock->object(), "inventoryLockIcon", {0, 0.5f}, {90, 0}, {90, 90}, Icon::Lock);
     MakeLabel(e, lock->object(), "inventoryLockText", kCentre, {50, 0}, {820, 150},
               Theme::kFontSmall, "Finish level 1-20 to unlock items.");

@@ -58,7 +58,7 @@ void BuildVideo(TitleBuild& b) {
     MakeButton(e, video, "watchVideoButton", kCentre, {0, -140}, {560, 140},
                GB_HUD_CALL(menus, TitleScreenMenus, StartRewardedVideoNormal()), "Watch Video");
     Panel* lock = MakePanel(e, video, "VideoLockPanel2", kCentre, {0, -140}, {568, 148},
-                            Theme::kButtonDisabled);
+                            Theme::kCover);
     MakeLabel(e, lock->object(), "videoLimitText", kCentre, {0, 0}, {540, 120}, Theme::kFontSmall,
               "No more videos for now.");
     menus->VideoLockPanel2 = Ref<Object>(lock->object());

@@ -32,17 +32,21 @@ void OpenRandomWindows::ShowShortfall() {
     SetText(BatteriesRequiredText, FormatInt(purchasePrice - coins));
 }
 
+void OpenRandomWindows::ReportShortfall(int32_t price) {
+    Show(NotEnoughBatteriesPanel);
+    purchasePrice = price;
+    ShowShortfall();
+}
+
 void OpenRandomWindows::GetLives() {
     Click();
     auto* d = DataManager::data.get();
     if (!d) return;
     GM* gm = GM::instance.get();
     if (d->coins < d->arcadeLife) {
-        Show(NotEnoughBatteriesPanel);
-        purchasePrice = d->arcadeLife;
+        ReportShortfall(d->arcadeLife);
         if (gm && gm->sceneIndex > d->arcadeStartLevel && ArcadeSpecificMenuItems::instance)
             ArcadeSpecificMenuItems::instance->batCost = d->arcadeLife;
-        ShowShortfall();
         return;
     }
     BuyExtraPaddle(*d);

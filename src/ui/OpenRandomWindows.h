@@ -43,6 +43,9 @@ public:
     void OpenAdWindow();
     /// Opens or closes the items window.
     void SwitchItemsPanel();
+    /// Opens the not-enough-batteries window for a purchase of `price`: it waits for that
+    /// price and shows the batteries still needed.
+    void ReportShortfall(int32_t price);
 
 private:
     void ShowShortfall();

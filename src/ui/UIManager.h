@@ -131,7 +131,9 @@ public:
     bool IsArcade() const;
 
 private:
+    // Item operations (UIManagerItems.cpp).
     void HideAllMarkers();
+    void ShowNoHudItem();
     void ShowNoneMarkers();
     void ShowItemMarkers(int32_t kind);
     void ShowOnlyPicture(int32_t itemNumber);
@@ -140,6 +142,8 @@ private:
                         float elapsed);
     void HandleEscape();
     void SetContinueText(const char* key);
+    /// The not-enough-batteries window for a purchase of `price`, with the shortfall.
+    void ReportShortfall(int32_t price);
 };
 
 }  // namespace gb

@@ -77,9 +77,10 @@ protected:
         Options o;
         o.mode = RunMode::Sim;
         o.seed = 11;
+        o.lang = lang_;
         game_ = std::make_unique<Game>(o, std::make_unique<NullAudio>(), true);
         physics_ = PhysicsSystem::Of(game_->engine());
-        game_->SetScreenSize(1080, 1920);
+        game_->SetScreenSize(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
         std::string error;
         ASSERT_TRUE(game_->Start(dir_.string(), &error)) << error;
         for (int i = 0; i < 30 && e().activeScene() != scene::kTitle; ++i) Step();
@@ -181,6 +182,8 @@ protected:
     static bool Active(const Ref<Object>& o) { return o && o->activeSelf(); }
     static std::string Text(const Ref<Label>& l) { return l ? l->text() : std::string("<none>"); }
 
+    std::string lang_;             ///< language code for the next start; empty is English
+    Vec2 screen_{1080, 1920};      ///< window size in pixels for the next start
     std::filesystem::path dir_;
     std::unique_ptr<Game> game_;
     PhysicsSystem* physics_ = nullptr;  // the game's own

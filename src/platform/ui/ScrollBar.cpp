@@ -74,7 +74,7 @@ void ScrollBar::UIDrag(Vec2 local) {
 
 Rect ScrollBar::HitRect(Rect local) const {
     // A thin bar is still a finger wide.
-    return GrowToAtLeast(UIElement::HitRect(local), Theme::kMinTouch * 0.75f);
+    return GrowToAtLeast(UIElement::HitRect(local), Theme::kMinTouch);
 }
 
 }  // namespace gb

@@ -20,7 +20,7 @@ public:
 
     // A dark arena with glowing, electric accents.
     static constexpr Color kBackground = Color::Rgb(0x070a14);
-    static constexpr Color kPanel = Color::Rgb(0x111a2e, 0.94f);
+    static constexpr Color kPanel = Color::Rgb(0x111a2e);  ///< opaque: hides what lies behind
     static constexpr Color kPanelBorder = Color::Rgb(0x2ee6ff, 0.55f);
     static constexpr Color kOverlay = Color::Rgb(0x03050b, 0.7f);  ///< dims the game under a menu
     static constexpr Color kText = Color::Rgb(0xeaf6ff);
@@ -33,6 +33,8 @@ public:
     static constexpr Color kButton = Color::Rgb(0x17355a);
     static constexpr Color kButtonPressed = Color::Rgb(0x2494b8);
     static constexpr Color kButtonDisabled = Color::Rgb(0x262c3a, 0.8f);
+    /// A lock or notice laid over a control: opaque, so its own text is all that shows.
+    static constexpr Color kCover = Color::Rgb(0x262c3a);
     static constexpr Color kTrack = Color::Rgb(0x243250);
 
     // Corner radii.
@@ -41,8 +43,9 @@ public:
     static constexpr float kRadiusSmall = 12;
     static constexpr float kBorderWidth = 4;
 
-    /// Smallest side of a touch target (about 9 mm on a phone held upright).
-    static constexpr float kMinTouch = 120;
+    /// Smallest side of a touch target: 48 dp (a dp is a phone's short side / 411) is 126
+    /// canvas units wherever the canvas spans a phone's width, and less on tablets.
+    static constexpr float kMinTouch = 130;
     /// Radius of a slider or scroll bar handle.
     static constexpr float kHandleRadius = 34;
 
