@@ -17,7 +17,8 @@
 namespace gb {
 
 namespace {
-constexpr Vec3 kRestingBall{484.5f, 477.9f, 0};
+// On the top paddle's axis, just clear of its face (217 from the pivot; the ball's radius is 7).
+constexpr Vec3 kRestingBall{484.5f, 476.5f, 0};
 constexpr Vec3 kFingerHint{484.5f, -20, 5};
 constexpr Vec3 kArenaCentre{484.5f, 267.5f, 0};
 constexpr Vec3 kShotPoints[4] = {{457, 481, 0}, {512, 481, 0}, {512, 56, 0}, {457, 56, 0}};
