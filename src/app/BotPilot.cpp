@@ -14,6 +14,10 @@ namespace {
 constexpr float kMenuGap = 0.3f;           // seconds between taps on the opening panels
 constexpr float kLaunchTolerance = 0.75f;  // degrees off the planned launch turn still accepted
 constexpr float kRedrawAimBeyond = 8;      // degrees the crossing may move before a new aim error
+// Where the scene puts the markers a released ball's heading is drawn from: "FingerPoint" below
+// the bottom paddle, and the three aim points about the centre.
+constexpr float kFingerMarkerBelow = 330;
+constexpr float kReleaseAimsX[3] = {-30, 0, 30};
 
 float Wrap(float degrees) {
     float a = std::fmod(degrees + 180.0f, 360.0f);
@@ -187,8 +191,9 @@ float BotPilot::LaunchRotation(const BotView& view, bool held) {
         int hits = 0;
         if (held) {
             const float down = (r - 90) * kDegToRad;
-            const Vec2 finger = arena::kCentre + Vec2{std::cos(down), std::sin(down)} * 330;
-            for (float aimX : {-30.0f, 0.0f, 30.0f}) {
+            const Vec2 finger =
+                arena::kCentre + Vec2{std::cos(down), std::sin(down)} * kFingerMarkerBelow;
+            for (float aimX : kReleaseAimsX) {
                 const Vec2 aim = arena::kCentre + Vec2{aimX, 0};
                 const Vec2 dir = onTop ? finger - aim : aim - finger;
                 const BotCrossing c = BotPath::Trace(start, dir, view.obstacles, 6);
