@@ -14,6 +14,10 @@ namespace {
 constexpr float kMenuGap = 0.3f;           // seconds between taps on the opening panels
 constexpr float kLaunchTolerance = 0.75f;  // degrees off the planned launch turn still accepted
 constexpr float kRedrawAimBeyond = 8;      // degrees the crossing may move before a new aim error
+// Where the scene puts the markers a released ball's heading is drawn from: "FingerPoint" below
+// the bottom paddle, and the three aim points about the centre.
+constexpr float kFingerMarkerBelow = 330;
+constexpr float kReleaseAimsX[3] = {-30, 0, 30};
 
 float Wrap(float degrees) {
     float a = std::fmod(degrees + 180.0f, 360.0f);
@@ -122,10 +126,20 @@ void BotPilot::Play(const BotView& view, std::vector<BotAction>& out) {
         return;
     }
     float target = fingerRotation_;
-    const bool resting = !view.ballInPlay;
+    // A ball waiting on the assembly: resting before its launch, or held by the magnet while no
+    // other ball flies. Either leaves when the finger lifts.
+    const BotBall* waiting = nullptr;
+    bool flying = false;
+    for (const BotBall& b : view.balls) {
+        if (b.flying)
+            flying = true;
+        else
+            waiting = &b;
+    }
+    const bool resting = !view.ballInPlay || (waiting && !flying);
     if (resting) {
         if (!launchPlanned_) {
-            launchRotation_ = LaunchRotation(view);
+            launchRotation_ = LaunchRotation(view, view.ballInPlay);
             launchPlanned_ = true;
         }
         target = launchRotation_;
@@ -147,13 +161,13 @@ void BotPilot::Play(const BotView& view, std::vector<BotAction>& out) {
     if (resting && std::fabs(Wrap(fingerRotation_ - launchRotation_)) < kLaunchTolerance &&
         std::fabs(Wrap(view.rotation - launchRotation_)) < 2 * kLaunchTolerance &&
         held >= skill_.reactionSeconds) {
-        Pointer(InputEvent::Type::PointerUp, view, out);  // lifting launches the resting ball
+        Pointer(InputEvent::Type::PointerUp, view, out);  // lifting launches or releases it
         return;
     }
     Pointer(InputEvent::Type::PointerMove, view, out);
 }
 
-float BotPilot::LaunchRotation(const BotView& view) {
+float BotPilot::LaunchRotation(const BotView& view, bool held) {
     const BotBall* ball = nullptr;
     for (const BotBall& b : view.balls)
         if (!b.flying) ball = &b;
@@ -161,6 +175,10 @@ float BotPilot::LaunchRotation(const BotView& view) {
     const Vec2 rel = ball->position - arena::kCentre;
     const float radius = rel.Length();
     const float onAssembly = std::atan2(rel.y, rel.x) * kRadToDeg - view.rotation;
+    // A held ball leaves along the line from the finger marker below the bottom paddle to one
+    // of three aim points about the centre (into the arena from either paddle); a resting one
+    // heads for the aim point.
+    const bool onTop = std::sin(onAssembly * kDegToRad) > 0;
     const float limit = TurnLimit(view);
     const float stepDeg = limit < 180 ? 1.0f : 3.0f;
     std::vector<float> best;
@@ -170,9 +188,22 @@ float BotPilot::LaunchRotation(const BotView& view) {
         all.push_back(r);
         const float a = (onAssembly + r) * kDegToRad;
         const Vec2 start = arena::kCentre + Vec2{std::cos(a), std::sin(a)} * radius;
-        const BotCrossing c = BotPath::Trace(start, view.aimPoint - start, view.obstacles, 6);
-        // Bad rings cost balls when struck: steer well clear of them.
-        const int hits = c.targetHits - 4 * c.badHits;
+        int hits = 0;
+        if (held) {
+            const float down = (r - 90) * kDegToRad;
+            const Vec2 finger =
+                arena::kCentre + Vec2{std::cos(down), std::sin(down)} * kFingerMarkerBelow;
+            for (float aimX : kReleaseAimsX) {
+                const Vec2 aim = arena::kCentre + Vec2{aimX, 0};
+                const Vec2 dir = onTop ? finger - aim : aim - finger;
+                const BotCrossing c = BotPath::Trace(start, dir, view.obstacles, 6);
+                hits += c.targetHits - 4 * c.badHits;
+            }
+        } else {
+            const BotCrossing c = BotPath::Trace(start, view.aimPoint - start, view.obstacles, 6);
+            // Bad rings cost balls when struck: steer well clear of them.
+            hits = c.targetHits - 4 * c.badHits;
+        }
         if (hits > bestHits) {
             bestHits = hits;
             best.clear();

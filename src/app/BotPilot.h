@@ -1,8 +1,8 @@
 #pragma once
 // The autoplayer's hand: from what it sees each frame it taps through the panels that open a
 // level, holds a finger on the paddle grip, turns the assembly to meet the ball where it will
-// cross the paddles' circle, and lifts the finger to launch. It acts only through pointer events
-// and button taps, as a player does.
+// cross the paddles' circle, and lifts the finger to launch or to let a ball the magnet holds go.
+// It acts only through pointer events and button taps, as a player does.
 
 #include <cstdint>
 #include <deque>
@@ -58,7 +58,8 @@ public:
 private:
     void Menus(const BotView& view, std::vector<BotAction>& out);
     void Play(const BotView& view, std::vector<BotAction>& out);
-    float LaunchRotation(const BotView& view);
+    /// The turn to launch the resting ball from, or to release the `held` one from.
+    float LaunchRotation(const BotView& view, bool held);
     /// The turn that meets the most urgent ball, or the present one when none is coming.
     float MeetRotation(const BotView& view);
     /// How far (degrees) to put the paddle's middle from where ball `c` crosses, so that its

@@ -83,6 +83,7 @@ void BallMove::Update() {
     GM* gm = GM::instance.get();
     if (!gm) return;
     Object* self = object();
+    paddleContactTimer += Time::deltaTime;
     ballPosition = self->localPosition;
     sceneIndex = engine().activeScene();
     paused = UIManager::instance && UIManager::instance->isPaused;
@@ -209,10 +210,14 @@ void BallMove::Hold() {
     Rigidbody* body = rb.get();
     if (body) body->SetVelocity({0, 0});
     object()->SetParent(paddles.get());
-    ballPosition = object()->localPosition;
     Vec3 local = object()->localPosition;
-    if (local.y > 0) local.y = kHeldOffset;
-    if (local.y < 0) local.y = -kHeldOffset;
+    if (local.y != 0 && heldSeatRadius > 0) {
+        // Seated where it touched, just clear of the face, so that a release leaves the paddle
+        // instead of touching it again at once.
+        const Vec2 faceCentre{0, local.y > 0 ? -faceCentreOffset : faceCentreOffset};
+        const Vec2 out = (local.xy() - faceCentre).Normalized();
+        local = Vec3(faceCentre + out * heldSeatRadius, local.z);
+    }
     object()->localPosition = local;
     ballPosition = local;
     if (body) body->SetKinematic(true);
@@ -221,7 +226,11 @@ void BallMove::Hold() {
 
 void BallMove::OnContact(Object* other, const std::string& otherTag) {
     if (!other) return;
-    if (otherTag == "Paddle") Flash(cyanFlash);
+    if (otherTag == "Paddle") {
+        if (paddleContactTimer <= kPaddleContactGap) return;
+        paddleContactTimer = 0;
+        Flash(cyanFlash);
+    }
     if (otherTag == "Bumper") Flash(whiteFlash);
     if (otherTag == "blocker") Flash(greenFlash);
     if (otherTag == "NoBreakRing" && SoundManager::instance) SoundManager::instance->NoBreakHit();

@@ -15,7 +15,9 @@ class Rigidbody;
 class BallMove : public Behaviour {
 public:
     static constexpr float kMaxArcadeSpeed = 500;
-    static constexpr float kHeldOffset = 210.7f;  ///< a held ball's local y on its paddle
+    /// Paddle contacts this close together are one contact (a rebound at a seam touches two
+    /// pieces of the assembly).
+    static constexpr float kPaddleContactGap = 0.1f;
 
     float BallForce = 0;
     float oldSpeed = 0;
@@ -49,12 +51,19 @@ public:
     float speedRandom = 0;
     bool gripCheck = false;
     bool topGripAvailable = false;
+    /// Where a held ball sits (scene): its paddle's face is a circle whose centre lies
+    /// `faceCentreOffset` beyond the pivot on the paddle's axis; the ball's centre is held
+    /// `heldSeatRadius` from it, just clear of the face.
+    float faceCentreOffset = 0;
+    float heldSeatRadius = 0;
+    float paddleContactTimer = kPaddleContactGap * 2;  ///< seconds since the last paddle contact
 
     GB_INSPECT(BallMove, BallForce, oldSpeed, newSpeed, speedAdder, speedMultiplier,
                ChallengeModeSpeed, speedRateIncrease, timeToSpeedUp, fingerPoint, paddles,
                ballPosition, AimPoint, ballInPlay, ShootDirection, sceneIndex, paused, changedSpeed,
                ballActive, speedTimer, newPowerUpSpeed, ballStuck, releaseBall, flashPosition,
-               newRotateDir, aimInt, speedRandom, gripCheck, topGripAvailable)
+               newRotateDir, aimInt, speedRandom, gripCheck, topGripAvailable, faceCentreOffset,
+               heldSeatRadius, paddleContactTimer)
 
     void Awake() override;
     void Update() override;

@@ -1,7 +1,8 @@
 #pragma once
 // The round manager of every play scene: sets the round up, creates the paddle assembly with its
 // resting ball, keeps the round's counters, reacts to lost balls, decides game over and level
-// completion, and shows the round's texts. Reached through `instance`.
+// completion, and shows the round's texts. Reached through `instance`. The power-up effects are
+// in GMPowerUps.cpp.
 
 #include <array>
 #include <cstdint>

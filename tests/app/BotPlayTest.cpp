@@ -89,5 +89,50 @@ TEST(BotPlay, PathBouncesOffRingsToThePaddleCircle) {
     EXPECT_FALSE(BotPath::Trace(centre, {0, 0}, {ring}).found);
 }
 
+// A ball the magnet holds waits for the finger to lift, as a player's would: the autoplayer
+// turns to a release line and lifts its finger, then presses again to play on.
+TEST(BotPlay, LetsABallTheMagnetHoldsGo) {
+    for (const BotSkill& skill : {BotSkill::Strong(), BotSkill::Ordinary()}) {
+        SCOPED_TRACE(skill.name);
+        BotView v;
+        v.inRound = true;
+        v.paused = false;
+        v.assembly = true;
+        v.ballInPlay = true;
+        v.paddlesLeft = 3;
+        v.bricksLeft = 4;
+        v.screenWidth = 1080;
+        v.screenHeight = 1920;
+        v.pivotPixel = {540, 960};
+        v.obstacles.push_back({{484.5f, 267.5f + 80}, 20, true, BotObstacle::Kind::Target});
+        const Vec2 centre{484.5f, 267.5f}, seat{30, -207};  // held on the bottom paddle
+        v.balls.push_back({1, centre + seat, {0, 0}, false});
+        BotPilot pilot(skill, 1);
+        bool pressed = false, lifted = false;
+        for (int frame = 0; frame < 120 && !lifted; ++frame) {
+            for (const BotAction& a : pilot.Act(v, 1.0f / 60)) {
+                if (a.kind != BotAction::Kind::Pointer) continue;
+                pressed = pressed || a.event.type == InputEvent::Type::PointerDown;
+                lifted = pressed && a.event.type == InputEvent::Type::PointerUp;
+                // The assembly follows the held finger, carrying the ball.
+                const Vec2 d = a.event.pixel - v.pivotPixel;
+                v.rotation = std::atan2(-d.y, d.x) * kRadToDeg + 90;
+                const float r = v.rotation * kDegToRad;
+                v.balls[0].position = centre + Vec2{seat.x * std::cos(r) - seat.y * std::sin(r),
+                                                    seat.x * std::sin(r) + seat.y * std::cos(r)};
+            }
+        }
+        EXPECT_TRUE(lifted) << "the finger never let the ball go";
+        v.balls[0].flying = true;  // released
+        v.balls[0].velocity = {0, 250};
+        bool again = false;
+        for (int frame = 0; frame < 30 && !again; ++frame)
+            for (const BotAction& a : pilot.Act(v, 1.0f / 60))
+                again = again || (a.kind == BotAction::Kind::Pointer &&
+                                  a.event.type == InputEvent::Type::PointerDown);
+        EXPECT_TRUE(again) << "and pressed again to play on";
+    }
+}
+
 }  // namespace
 }  // namespace gb

@@ -1,6 +1,9 @@
 // The ball's launch, its arcade speed rules, and the magnet's hold and release.
 
+#include <cmath>
+
 #include "RoundFixture.h"
+#include "boot/SceneIndex.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/ParticleSystem.h"
 #include "play/MovePaddles.h"
@@ -91,7 +94,12 @@ TEST_F(BallMotion, MagnetSeatsTheBallOnThePaddleItTouchedAndReleasesIt) {
     EXPECT_TRUE(BallMover()->ballStuck);
     EXPECT_TRUE(MovePaddles::instance->ballStuck);
     EXPECT_EQ(Ball()->parent(), gm().clonePaddle.get());
-    EXPECT_FLOAT_EQ(Ball()->localPosition.y, -210.7f);
+    // Seated where it touched, 1 unit clear of the face.
+    const Vec2 faceCentre{0, BallMover()->faceCentreOffset};
+    const Vec2 seat = Ball()->localPosition.xy();
+    EXPECT_NEAR(Vec2::Distance(seat, faceCentre), BallMover()->heldSeatRadius, 1e-3f);
+    EXPECT_NEAR(seat.y, -208.76f, 0.01f);
+    EXPECT_GT(seat.x, 15);
     EXPECT_TRUE(BallBody()->isKinematic());
     EXPECT_EQ(Speed(), 0);
     EXPECT_TRUE(gm().cloneBall[0]->IsShown());
@@ -110,9 +118,44 @@ TEST_F(BallMotion, MagnetSeatsTheBallOnThePaddleItTouchedAndReleasesIt) {
     EXPECT_EQ(Ball()->parent(), nullptr);
     EXPECT_FALSE(BallBody()->isKinematic());
     EXPECT_NEAR(Speed(), StartSpeed(), 0.05f);
-    // It leaves into the arena, away from the paddle it sat on.
+    // It leaves into the arena, away from the paddle it sat on, and is not caught again.
     const Vec2 out = Ball()->Position().xy() - Vec2{484.5f, 267.5f};
     EXPECT_LT(Vec2::Dot(BallBody()->velocity(), out), 0) << "heading back in";
+    const float released = out.Length();
+    Step(12);
+    EXPECT_FALSE(BallMover()->ballStuck);
+    EXPECT_LT(Vec2::Distance(Ball()->Position().xy(), {484.5f, 267.5f}), released - 40)
+        << "it left the paddle";
+}
+
+// One contact of the ball with the paddle assembly counts once, also where it touches two
+// pieces at a seam (the paddle's middle, the end of the middle piece): one point in Chill mode,
+// one sound. The resting ball sits clear of the face, so a launch touches nothing.
+TEST_F(BallMotion, OnePaddleContactCountsOnce) {
+    Enter(scene::kChill);
+    auto hits = [&] {
+        int n = 0;
+        for (const PlayRecord& p : dynamic_cast<NullAudio&>(game_->audio()).Plays())
+            n += p.clip == "noBreakHitClip";
+        return n;
+    };
+    Launch();
+    Step(10);
+    EXPECT_EQ(gm().score, 0) << "the launch touched the paddle";
+    EXPECT_EQ(hits(), 0);
+    for (float offAxis : {0.0f, 5.0f, 12.0f}) {
+        SCOPED_TRACE(offAxis);
+        const float score = gm().score;
+        const int before = hits();
+        const float a = (-90 + offAxis) * kDegToRad;
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        physics_->world().SetTransform(BallBody()->body(), Vec2{484.5f, 267.5f} + dir * 190, 0);
+        BallBody()->SetVelocity(dir * 200);
+        Step(20);
+        EXPECT_EQ(gm().score, score + 1);
+        EXPECT_EQ(hits(), before + 1);
+        EXPECT_LT(Vec2::Dot(BallBody()->velocity(), dir), 0) << "it rebounded";
+    }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(Rings, ABrokenRingIsRemovedAFrameOrTwoLaterAndBreaksOnlyOnce) {
 
 TEST_F(Rings, PaddleContactsResetTheBreakValueOnlyInArcadeLevels) {
     Enter(7);
-    Object* paddle = gm().clonePaddle->FindChild("PaddleBottom");
+    Object* paddle = gm().clonePaddle.get();  // the assembly hears all its pieces' contacts
     ASSERT_NE(paddle, nullptr);
     gm().arcadeScoreUp = 2500;
     paddle->Get<ScoreArcade>()->OnContact(nullptr, "Ball");

@@ -1,7 +1,9 @@
 // The round manager's power-ups in a real level: opposite kinds ending each other, durations,
 // a kind taken again, multi-ball's source and turn and its limit, the magnet, and the shots.
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "RoundFixture.h"
 #include "boot/SceneIndex.h"
@@ -141,6 +143,26 @@ TEST_F(PowerUps, MultiBallTurnsTwoNewBallsTenDegreesEitherWay) {
     }
 }
 
+// The new balls start on top of the source ball; they must not push one another together.
+TEST_F(PowerUps, TheMultiBallFanKeepsItsThreeHeadings) {
+    Enter(7);
+    Launch();
+    Step(5);
+    gm().powerUp(7);
+    ASSERT_EQ(Balls().size(), 3u);
+    std::vector<Ref<Object>> balls;
+    for (Object* b : Balls()) balls.push_back(b);
+    Step(6);
+    float headings[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(balls[static_cast<size_t>(i)]);
+        const Vec2 v = balls[static_cast<size_t>(i)]->Get<Rigidbody>()->velocity();
+        headings[i] = std::atan2(v.y, v.x) * kRadToDeg;
+    }
+    EXPECT_NEAR(std::remainder(headings[1] - headings[0], 360.0f), 10, 0.1f);
+    EXPECT_NEAR(std::remainder(headings[2] - headings[0], 360.0f), -10, 0.1f);
+}
+
 TEST_F(PowerUps, MultiBallFromARestingBallLeavesStraightOutFromThePivot) {
     Enter(7);
     gm().powerUp(7);
@@ -187,6 +209,53 @@ TEST_F(PowerUps, ShotsComeInThreeVolleysOfFourAndGoAtTheirRange) {
     EXPECT_EQ(gm().shotsFired, 3);
     EXPECT_FALSE(gm().PUActive9);
     EXPECT_EQ(Shots(), 0) << "every shot has gone by contact or range";
+}
+
+// The shots of a volley all aim at the centre: they cross there and fly on beyond it.
+TEST_F(PowerUps, ShotsFlyOnPastTheCentre) {
+    Enter(7);
+    for (auto& o : e().objects())
+        if (o->tag.find("Ring") != std::string::npos) o->Remove();
+    Step();
+    gm().powerUp(9);
+    struct Seen {
+        float nearest;
+        bool beyond;
+    };
+    std::map<uint64_t, Seen> shots;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        Step();
+        for (ShotBehavior* s : e().FindBehaviours<ShotBehavior>()) {
+            if (s->object()->IsGone()) continue;
+            const float d = Vec2::Distance(s->object()->Position().xy(), {484.5f, 267.5f});
+            Seen& seen = shots.try_emplace(s->object()->id(), Seen{d, false}).first->second;
+            seen.nearest = std::min(seen.nearest, d);
+            seen.beyond = seen.beyond || (seen.nearest < 5 && d > 60);
+        }
+    }
+    EXPECT_EQ(shots.size(), 12u);
+    for (auto& [id, seen] : shots) EXPECT_TRUE(seen.beyond) << "shot " << id << " stopped short";
+}
+
+TEST_F(PowerUps, ABarrierTakenBeforeTheLaunchWaitsForABallHeadingOut) {
+    Enter(7);
+    for (auto& o : e().objects())
+        if (o->tag.find("Ring") != std::string::npos) o->Remove();
+    gm().powerUp(6);
+    Step();
+    ASSERT_TRUE(Shown(gm().blockerRing));
+    Launch();
+    Seconds(0.5f);
+    EXPECT_TRUE(Shown(gm().blockerRing)) << "the launched ball crossed it inward: not used";
+
+    // Heading out, the ball is turned back and the barrier goes.
+    const Vec2 centre{484.5f, 267.5f};
+    physics_->world().SetTransform(BallBody()->body(), centre + Vec2{0, -150}, 0);
+    BallBody()->SetVelocity({0, -250});
+    Seconds(0.4f);
+    EXPECT_GT(BallBody()->velocity().y, 0) << "turned back";
+    EXPECT_LT(Vec2::Distance(Ball()->Position().xy(), centre), 203);
+    EXPECT_FALSE(Shown(gm().blockerRing));
 }
 
 TEST_F(PowerUps, AShotAimsAtTheCentreAndGoesBeyondTwoHundredFifty) {

@@ -73,10 +73,11 @@ TEST_P(RingStrike, SolidOnTheSidesAsked) {
     std::vector<ContactEvent> events = Run(25);
     float x = world.Position(ball).x - kCentre.x;
     if (!c.bounces) {
-        // Box2D does report touching a one-sided line from behind once the ball's centre is
-        // past it; what matters is that the line does not stop it.
+        // Box2D touches a one-sided line from behind once the ball's centre is past it, the
+        // ball already moving away: the line neither stops it nor reports a strike.
         EXPECT_FLOAT_EQ(world.LinearVelocity(ball).x, 200);
         EXPECT_GT(x, c.startInside ? 15 : -15);
+        EXPECT_EQ(Count(events, ContactPhase::Contact), 0);
     } else if (c.startInside) {
         EXPECT_LT(std::abs(x), 15);
         EXPECT_GE(Count(events, ContactPhase::Contact), 1);
@@ -101,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
                       RingCase{"OutwardFromInsidePasses", LoopSide::Outward, false, true, false},
                       RingCase{"InwardGivenCcwHolds", LoopSide::Inward, true, true, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Shapes of one pass group go through each other and report nothing; others still collide.
+TEST_F(PhysicsTest, ShapesOfOnePassGroupPassThroughEachOther) {
+    auto ball = [&](Vec2 at, Vec2 velocity, int16_t group) {
+        BodyDef def;
+        def.type = BodyType::Dynamic;
+        def.position = at;
+        def.linearVelocity = velocity;
+        def.bullet = true;
+        BodyId body = world.CreateBody(def);
+        ShapeDef shape = Bouncy();
+        shape.passGroup = group;
+        EXPECT_TRUE(world.AddCircle(body, {}, 8, shape));
+        return body;
+    };
+    const BodyId apart = ball(kCentre, {100, 0}, 0);
+    ball(kCentre + Vec2{40, 0}, {-100, 0}, 0);
+    const BodyId through = ball(kCentre + Vec2{0, 100}, {100, 0}, 3);
+    ball(kCentre + Vec2{40, 100}, {-100, 0}, 3);
+    std::vector<ContactEvent> events = Run(25);
+    EXPECT_EQ(Count(events, ContactPhase::Contact), 1);
+    EXPECT_LT(world.LinearVelocity(apart).x, 0) << "no group: they bounce";
+    EXPECT_FLOAT_EQ(world.LinearVelocity(through).x, 100) << "one group: they pass";
+}
 
 // Box2D aborts on points closer than its slop and gives a repeated closing point a zero-length
 // edge; both arrive here from the game's circle builder and from hand-made polylines.

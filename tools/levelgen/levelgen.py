@@ -147,7 +147,10 @@ def compose(lay, plan, ex, st, d, rng):
             fill(lay, 1, r, prefer, rng, kind, group=group, avoid=avoid, **f)
         notes.append(describe(kind, len(mine), how if kind == "light" else "fill"))
     drops(lay, rng, st, d, ex)
-    if ex.get("ball"):
+    ball = ex.get("ball") or {}
+    if "speedAdder" in ball:
+        notes.append("the ball starts a little slower, so that the swing can follow it")
+    if "timeToSpeedUp" in ball or "speedRateIncrease" in ball:
         notes.append("the ball speeds up later and more gently, as clearing this many rings "
                      "takes a while")
     return notes

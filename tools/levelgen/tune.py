@@ -2,12 +2,15 @@
 """Plays trial settings of the layouts with the autoplayer and keeps, per level, the one that
 plays best; the choices go to tuned.py, and the layouts are then written again.
 
-    tools/levelgen/tune.py --bot build/rel/gyrebound --levels 2-1..10-20 \\
+    tools/levelgen/tune.py --bot $PWD/build/dev/gyrebound --levels 2-1..10-20 --skill both \\
         --try '{}' --try '{"plan": "column", "guards": 1}'
 
 The bot reads the layouts of --tree (default this checkout) through its --assets option.
 Best means, in order: won on some seed, most stars, most wins, highest median score against
-the three-star score; a ball left circling untouched for 30 s rules a trial out.
+the three-star score; a ball left circling untouched for 30 s rules a trial out. With
+--skill both the ordinary player counts too: the strong player's win first, then the ordinary
+player's, then three stars for the strong player, its stars, the ordinary player's wins, the
+strong player's wins and score.
 """
 
 import argparse
@@ -20,8 +23,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
-LINE = re.compile(r"(\d+)-(\d+)\s+strong\s+won (\d+)/(\d+).*?stars ([\d– ]+?)\s+score (\d+) "
-                  r"\(best (\d+)\).*untouched ([\d.]+) s")
+LINE = re.compile(r"(\d+)-(\d+)\s+(strong|ordinary)\s+won (\d+)/(\d+).*?stars ([\d– ]+?)\s+"
+                  r"score (\d+) \(best (\d+)\).*untouched ([\d.]+) s")
 
 
 def levels_of(wanted):
@@ -49,21 +52,30 @@ def play(args, trial, levels):
         return {}
     bot = subprocess.run([args.bot, "bot", "--assets", os.path.join(args.tree, "data"),
                           "--levels", wanted, "--seeds", str(args.seeds),
-                          "--skill", "strong", "--jobs", str(args.jobs)],
+                          "--skill", args.skill, "--jobs", str(args.jobs)],
                          capture_output=True, text=True, cwd="/tmp")
-    results = {}
+    seen = {}
     from catalogue import load
     entries = load(os.path.join(ROOT, "src", "arcade", "LevelCatalogue.cpp"))
     for line in bot.stdout.splitlines():
         m = LINE.match(line)
         if not m:
             continue
-        area, level, wins = int(m.group(1)), int(m.group(2)), int(m.group(3))
-        stars = max([int(s) for s in m.group(5).split() if s.isdigit()] or [0])
-        if float(m.group(8)) >= 30:
+        area, level, skill, wins = int(m.group(1)), int(m.group(2)), m.group(3), int(m.group(4))
+        stars = max([int(s) for s in m.group(6).split() if s.isdigit()] or [0])
+        ratio = int(m.group(7)) / entries[(area, level)].stars[2]
+        circling = float(m.group(9)) >= 30
+        seen.setdefault((area, level), {})[skill] = (wins, stars, round(ratio, 3), circling)
+    results = {}
+    for lv, by in seen.items():
+        if any(r[3] for r in by.values()) or "strong" not in by:
             continue
-        ratio = int(m.group(6)) / entries[(area, level)].stars[2]
-        results[(area, level)] = (wins > 0, stars, wins, round(ratio, 3))
+        wins, stars, ratio, _ = by["strong"]
+        if "ordinary" in by:
+            owins = by["ordinary"][0]
+            results[lv] = (wins > 0, owins > 0, stars == 3, stars, owins, wins, ratio)
+        else:
+            results[lv] = (wins > 0, stars, wins, ratio)
     return results
 
 
@@ -74,6 +86,7 @@ def main():
     p.add_argument("--levels", default="2-1..10-20")
     p.add_argument("--seeds", type=int, default=3)
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
+    p.add_argument("--skill", choices=("strong", "both"), default="strong")
     p.add_argument("--try", dest="trials", action="append", default=[], metavar="JSON")
     p.add_argument("--dry-run", action="store_true", help="report, but keep tuned.py")
     args = p.parse_args()
@@ -96,7 +109,8 @@ def main():
         print("tune: %-40s won %d, three stars %d" % (
             "current" if trial is None else json.dumps(trial),
             sum(1 for s in results.values() if s[0]),
-            sum(1 for s in results.values() if s[1] == 3)), file=sys.stderr)
+            sum(1 for s in results.values() if s[-4 if args.skill == "both" else 1] == 3)),
+            file=sys.stderr)
     chosen = dict(TUNED)
     for lv, (score, choice) in best.items():
         if choice:
@@ -104,7 +118,7 @@ def main():
         else:
             chosen.pop(lv, None)
     won = sum(1 for s, _ in best.values() if s and s[0])
-    three = sum(1 for s, _ in best.values() if s and s[1] == 3)
+    three = sum(1 for s, _ in best.values() if s and s[-4 if args.skill == "both" else 1] == 3)
     print("tune: best of all: won %d of %d, three stars %d" % (won, len(levels), three),
           file=sys.stderr)
     if not args.dry_run:

@@ -28,6 +28,8 @@ public:
     float restitution = 0;  // the larger of two touching shapes' values applies
     float friction = 0;     // the game plays without friction
     float density = 1;      // mass per square world unit, dynamic bodies only
+    /// Colliders sharing a non-zero group pass through each other.
+    int16_t passGroup = 0;
     /// Reported to the other side of a contact; empty: this object's tag.
     std::string tag;
 

@@ -8,8 +8,23 @@ uint64_t ContactRecorder::PairKey(uint32_t a, uint32_t b) {
 }
 
 bool ContactRecorder::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const int16 group = a->GetFilterData().groupIndex;
+    if (group != 0 && group == b->GetFilterData().groupIndex) return false;
     return records_.ShapeAt(RecordTable::SlotOf(a)).enabled &&
            records_.ShapeAt(RecordTable::SlotOf(b)).enabled;
+}
+
+bool ContactRecorder::CrossingFromOpenSide(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->GetType() != b2Shape::e_chain && fb->GetType() != b2Shape::e_chain) return false;
+    if (contact->GetManifold()->pointCount < 1) return false;
+    b2WorldManifold m;
+    contact->GetWorldManifold(&m);
+    const b2Vec2 p = m.points[0];
+    const b2Vec2 rel = fb->GetBody()->GetLinearVelocityFromWorldPoint(p) -
+                       fa->GetBody()->GetLinearVelocityFromWorldPoint(p);
+    return b2Dot(rel, m.normal) > 0;
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
@@ -17,6 +32,9 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     b2Fixture* fb = contact->GetFixtureB();
     uint32_t a = RecordTable::SlotOf(fa), b = RecordTable::SlotOf(fb);
     if (++touching_[PairKey(a, b)] != 1) return;
+    // A shape crossing a one-sided line from its open side touches it once its centre is past
+    // the line, already moving away from the solid face: it passes, and that is no strike.
+    if (CrossingFromOpenSide(contact)) return;
     bool sensor = fa->IsSensor() || fb->IsSensor();
     Queue(sensor ? ContactPhase::OverlapBegin : ContactPhase::Contact, a, b);
 }

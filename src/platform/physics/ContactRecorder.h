@@ -32,6 +32,8 @@ private:
     static uint64_t PairKey(uint32_t a, uint32_t b);
     void Queue(ContactPhase phase, uint32_t shapeA, uint32_t shapeB);
     static void NoteTouch(BodyRecord& self, const b2Body* other);
+    /// A touch that begins with the shapes already parting along the contact normal of a line.
+    static bool CrossingFromOpenSide(b2Contact* contact);
 
     RecordTable& records_;
     bool recording_ = false;

@@ -264,7 +264,8 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
     scratch_.clear();
     c.Signature(scratch_);
     scratch_.insert(scratch_.end(),
-                    {c.isTrigger ? 1.0f : 0.0f, c.restitution, c.friction, c.density});
+                    {c.isTrigger ? 1.0f : 0.0f, c.restitution, c.friction, c.density,
+                     static_cast<float>(c.passGroup)});
     ColliderFrame frame;
     if (s.body->object == s.object) {
         Vec2 scale = s.object->LossyScale();
@@ -288,6 +289,7 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
         def.friction = c.friction;
         def.density = c.density;
         def.sensor = c.isTrigger;
+        def.passGroup = c.passGroup;
         def.enabled = s.enabled;
         def.owner = s.object->id();
         def.tag = s.tag;

@@ -49,6 +49,9 @@ struct ShapeDef {
     float restitutionThreshold = 1;
     bool sensor = false;  // reports overlaps, never deflects
     bool enabled = true;
+    // Shapes sharing a non-zero group never touch each other (balls of a multi-ball fan, a
+    // volley of shots); 0: no group.
+    int16_t passGroup = 0;
     uint64_t owner = 0;  // 0: the body's owner
     std::string tag;     // empty: the body's tag
 };

@@ -120,6 +120,7 @@ struct PhysicsWorld::Impl {
         fd.restitution = def.restitution;
         fd.restitutionThreshold = def.restitutionThreshold / kScale;
         fd.isSensor = def.sensor;
+        fd.filter.groupIndex = static_cast<int16>(-def.passGroup);
         fd.userData.pointer = slot;
         int i = 0;
         for (const b2Shape* shape : shapes) {

@@ -24,6 +24,7 @@ Template BallTemplate(const BallTuning& tuning) {
             auto* c = b->Add<CircleCollider>();
             c->radius = arena::kBallRadius;
             c->restitution = 1;
+            c->passGroup = arena::kBallPassGroup;
 
             Object* trail = e.Create("BallTrail", b);
             trail->localPosition.z = 0.5f;  // under the ball
@@ -45,6 +46,9 @@ Template BallTemplate(const BallTuning& tuning) {
             move->whiteFlash = FlashTemplate(Color::Rgb(0xffffff));
             move->greenFlash = FlashTemplate(Color::Rgb(0x50ff90));
             move->ballTailParticles = trailFx;
+            move->faceCentreOffset = arena::kPaddleFaceCentre;
+            move->heldSeatRadius =
+                arena::kPaddleFaceRadius - arena::kBallRadius - arena::kBallSeatGap;
 
             b->Add<DeadZone>()->deathRange = tuning.deathRange;
             return b;

@@ -67,8 +67,6 @@ void AddPaddleArcs(Engine& e, Object* parent, const char* name, float fromDeg, f
             cap->radius = kHalf;
             cap->restitution = 1;
             cap->offset = on(a1, kFaceRadius + kHalf);
-            piece->Add<Score>();
-            piece->Add<ScoreArcade>();
 
             auto* look = piece->Add<ShapeSprite>();
             look->blend = BlendMode::Additive;
@@ -120,6 +118,10 @@ Template PaddleAssemblyTemplate() {
                 finger->localPosition = {0, -330, 0};
 
                 AddPaddleArcs(e, a, "Paddle", 0, arena::kPaddleCore);
+                // On the assembly, which hears the contacts of all its pieces: a rebound that
+                // touches two pieces at once scores once.
+                a->Add<Score>();
+                a->Add<ScoreArcade>();
                 return a;
             }};
 }

@@ -34,6 +34,7 @@ Template ShotTemplate() {
                 auto* c = o->Add<CircleCollider>();
                 c->radius = kShotRadius;
                 c->density = 0.01f;  // a shot must not knock a ball off its line
+                c->passGroup = arena::kShotPassGroup;
                 auto* look = o->Add<ShapeSprite>();
                 look->blend = BlendMode::Additive;
                 look->sortingOrder = 6;

@@ -28,8 +28,14 @@ constexpr float kPaddleAimShare = 0.7f;
 constexpr float kPaddleFaceRadius = kPaddleInner / (1 - kPaddleAimShare);
 /// The face circle's centre lies on the paddle's axis, this far beyond the pivot.
 constexpr float kPaddleFaceCentre = kPaddleFaceRadius - kPaddleInner;
-/// Inside the resting ball's place (210 from the centre), outside the ring zone (195).
+/// A resting or held ball sits this far inside a paddle's face.
+constexpr float kBallSeatGap = 1;
+/// Inside the resting ball's place (209 from the centre), outside the ring zone (195).
 constexpr float kBarrierRadius = 203;
+/// Pass groups: balls go through one another, so a multi-ball fan keeps its headings; shots go
+/// through one another, so the shots of a volley that meet on their way cross the centre.
+constexpr int16_t kBallPassGroup = 1;
+constexpr int16_t kShotPassGroup = 2;
 }  // namespace arena
 
 /// The templates every ring of a level shares: pickups of each kind, the three score pickups,
