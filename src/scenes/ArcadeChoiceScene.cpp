@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIAnimator.h"
+#include "scenes/LandscapeLayout.h"
 #include "scenes/PlayHudParts.h"
 #include "scenes/Scenes.h"
 
@@ -215,6 +216,7 @@ void BuildArcadeChoiceScene(Engine& e) {
         BuildNotice(b, "notAvailPanel", "Finish level 1-20 with a star to open this area."));
     b.screen->notAvailPanel2 =
         Ref<Object>(BuildNotice(b, "notAvailPanel2", "This area is not open yet."));
+    landscape::ArrangeArcadeChoice(e);
 }
 
 }  // namespace gb
