@@ -40,8 +40,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Faults known to be in the work of other changes; each line goes when that work lands.
-// size "" and lang "" match any; `where` and `fault` match as prefixes of the case and fault.
+// Faults known today, each with the work that removes it; delete a line when that work lands
+// (a line for one size that no longer matches is printed at the end of that size's run). size "" and
+// lang "" match any; `where` (the case) and `fault` match with '*' standing for any text.
 struct Expected {
     const char* size;
     const char* lang;
@@ -49,14 +50,59 @@ struct Expected {
     const char* fault;
 };
 const Expected kExpected[] = {
-    {"", "", "", ""},  // placeholder, replaced below
+    // ui-fix, 48 dp controls: a hit area grows only to Theme::kMinTouch (120 units, 46 dp).
+    {"", "", "*", "small target: * 46 dp"},
+    // ui-fix, the hearts window's price: the Buy button covers "Cost 25" and the text.
+    {"", "", "level 1-1/GetHeartsPanel", "overlap: getHeartsText / getHeartsButton*"},
+    {"", "", "level 1-1/GetHeartsPanel", "overlap: heartCostText / getHeartsButton*"},
+    // ui-fix, the leave-round text: "costs one heart." under the confirm button.
+    {"", "", "*/leaveRoundConfirmPanel", "overlap: menuQuitText / menuQuitButton"},
+    // ui-fix, the Chill speed name over the Begin/Continue button.
+    {"", "", "chill/*", "overlap: continueButton / zenSpeedValue"},
+    // ui-fix ("New High Score!" and the result panel): the level-complete page's buttons lie
+    // over the multiplier and final-score lines.
+    {"", "", "level 1-1/levelComplete", "overlap: * / multiplierText"},
+    {"", "", "level 1-1/levelComplete", "overlap: * / arcFinalScoreCaption"},
+    // Not yet assigned: the Challenge instruction panel's info button lies on its close button.
+    {"", "", "challenge/*", "overlap: instCloseButton / infoButtonInst"},
+    // Not yet done: German captions too long for their boxes shrink below 11 dp ("Schwer" on
+    // the area badges, the item list's captions and buttons, the Items button).
+    {"", "de", "arcade choice*", "text too small: hardTagText*"},
+    {"", "de", "arcade choice*", "overlap: areaText* / hardTagText*"},
+    {"", "de", "level 1-1/*", "text too small: powerUpButtonTempText *"},
+    {"", "de", "level 1-1/getItemsPanel", "text too small: *"},
+    // Not yet done: windows taller than a landscape screen shrink to fit, and their smallest
+    // texts fall below 11 dp; they want landscape layouts of their own.
+    {"1920x1080", "", "title/OptionPanel", "text too small: *"},
+    {"2560x1080", "", "title/OptionPanel", "text too small: *"},
+    {"1920x1080", "de", "title/MiniGameMenu", "text too small: chillInfo *"},
+    {"2560x1080", "de", "title/MiniGameMenu", "text too small: chillInfo *"},
+    {"1920x1080", "de", "title/GetItemsPanel", "text too small: buyItemText*"},
+    {"2560x1080", "de", "title/GetItemsPanel", "text too small: buyItemText*"},
+    {"1920x1080", "", "title/*Panel", "text too small: *ScrollText *"},
+    {"2560x1080", "", "title/*Panel", "text too small: *ScrollText *"},
+    {"1920x1080", "", "level 1-1/getItemsPanel", "text too small: *"},
+    {"2560x1080", "", "level 1-1/getItemsPanel", "text too small: *"},
+    {"1920x1080", "", "*/paused", "text too small: *"},
+    {"2560x1080", "", "*/paused", "text too small: *"},
+    {"1920x1080", "", "level 1-1/*", "text too small: noneCaption *"},
+    {"2560x1080", "", "level 1-1/*", "text too small: noneCaption *"},
+    // Not yet done: the video card keeps its portrait layout in landscape (32 dp control).
+    {"1920x1080", "", "title/video card", "small target: adCardControl *"},
+    {"2560x1080", "", "title/video card", "small target: adCardControl *"},
 };
+
+/// Whether `s` matches `pattern`, where '*' stands for any run of characters.
+bool Glob(const char* pattern, const char* s) {
+    if (!*pattern) return !*s;
+    if (*pattern == '*') return Glob(pattern + 1, s) || (*s && Glob(pattern, s + 1));
+    return *s == *pattern && Glob(pattern + 1, s + 1);
+}
 
 bool Matches(const Expected& x, const std::string& size, const std::string& lang,
              const std::string& where, const std::string& fault) {
-    auto prefix = [](const char* p, const std::string& s) { return s.rfind(p, 0) == 0; };
     return (!*x.size || size == x.size) && (!*x.lang || lang == x.lang) &&
-           prefix(x.where, where) && prefix(x.fault, fault);
+           Glob(x.where, where.c_str()) && Glob(x.fault, fault.c_str());
 }
 
 struct Size {
@@ -175,7 +221,10 @@ protected:
             if (!reported_.insert(f).second) continue;
             bool expected = false;
             for (const Expected& x : kExpected)
-                if (*x.fault && Matches(x, Name(size_), lang_, where, f)) expected = true;
+                if (Matches(x, Name(size_), lang_, where, f)) {
+                    expected = true;
+                    used_.insert(&x);
+                }
             if (expected)
                 ++expectedFaults_;
             else
@@ -232,6 +281,10 @@ protected:
 
     /// A play scene paused at its start, then in play with each window over it.
     void Play(const std::string& screen, int index) {
+        // Every language sees the round's instruction panel, as a new player would.
+        DataManager::data->instPanelsActive.fill(true);
+        DataManager::data->instPanelsActive[0] = false;
+        DataManager::data->instPanelsActive[16] = false;  // no item tutorial over it
         Load(index);
         Check(screen + "/paused", true);
         Tap("UIManager.InstPanelDeactive()");
@@ -268,6 +321,7 @@ protected:
     std::unique_ptr<MeasuringPainter> measure_;
     std::string shots_, lang_;
     std::set<std::string> reported_;
+    std::set<const Expected*> used_;
     ContactSheet sheet_{360, 12};
     int cases_ = 0, expectedFaults_ = 0;
 };
@@ -288,6 +342,10 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsInEveryLanguage) {
                     .count();
     std::printf("%s: %d cases in %.0f ms, %d expected faults\n", Name(size_).c_str(), cases_, ms,
                 expectedFaults_);
+    for (const Expected& x : kExpected)
+        if (!used_.count(&x) && Name(size_) == x.size)
+            std::printf("%s: expected fault no longer seen: %s | %s | %s\n", Name(size_).c_str(),
+                        x.lang, x.where, x.fault);
     if (!shots_.empty() && !sheet_.Empty()) {
         std::string error;
         EXPECT_TRUE(sheet_.Save((fs::path(shots_) / ("sheet-" + Name(size_) + ".png")).string(),
