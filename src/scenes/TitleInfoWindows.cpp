@@ -128,16 +128,18 @@ void BuildOptions(TitleBuild& b) {
 
     MakeLabel(e, options, "languageCaption", kCentre, {0, 270}, {880, 70}, Theme::kFontSmall,
               "Language");
-    const char* languages[] = {"English", "Deutsch"};
-    for (int i = 0; i < 2; ++i) {
+    const char* languages[] = {"English", "Deutsch", "Français", "Español"};
+    for (int i = 0; i < 4; ++i) {
         Button* choose = MenuButton(
             b, options, std::string("languageButton") + std::to_string(i),
-            {i == 0 ? -220.0f : 220.0f, 170}, {400, 120},
+            {-330.0f + 220.0f * static_cast<float>(i), 170}, {205, 120},
             "ChooseLanguage(" + std::to_string(i) + ")",
             [i](TitleScreenMenus& m) { m.ChooseLanguage(i); }, "");
         // Each language is named in itself, whatever the current language.
-        MakeLabel(e, choose->object(), std::string("languageText") + std::to_string(i), kCentre,
-                  {0, 0}, {380, 100}, Theme::kFontSmall, "", languages[i]);
+        Label* name =
+            MakeLabel(e, choose->object(), std::string("languageText") + std::to_string(i), kCentre,
+                      {0, 0}, {190, 100}, Theme::kFontSmall, "", languages[i]);
+        name->shrinkToFit = true;
     }
 
     // The document buttons sit in frames that turn red while the document is not agreed.

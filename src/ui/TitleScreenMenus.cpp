@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kNpa = "npa";
 // Below this a document counts as read to its end (the bar runs from 1 at the top to 0).
 constexpr float kReadToEnd = 0.001f;
-constexpr std::array<const char*, 2> kLanguages{"en", "de"};
+constexpr std::array<const char*, 4> kLanguages{"en", "de", "fr", "es"};
 
 DataManager* Data() {
     return DataManager::data.get();

@@ -111,7 +111,7 @@ public:
     void CloseOptionPanel();
     /// Both documents back to the top (no click).
     void FixScrolls();
-    /// Switches the language of every text (0 English, 1 German) and keeps the choice.
+    /// Switches the language of every text (0 English, 1 German, 2 French, 3 Spanish) and keeps the choice.
     void ChooseLanguage(int32_t language);
 
     /// The settings key of the chosen language, and the codes by index.

@@ -37,22 +37,22 @@ struct ItemRow {
 };
 
 const std::array<ItemRow, 6> kItems{{
-    {2, 1, &DataManager::bigPaddles, "Wide Paddle", "Buy Wide Paddles Power-Up?",
+    {2, 1, &DataManager::bigPaddles, "Wide Paddle", TextKey("Buy Wide Paddles Power-Up?"),
      "Buy Bigger Paddle?", &UIManager::wideChosen, &UIManager::wideChosenPause,
      &UIManager::wideChosenIcon, &UIManager::boughtBigPaddleIcon, &UIManager::BigPaddleIcon},
-    {4, 2, &DataManager::slowBalls, "Slow Balls", "Buy Slow Balls Power-Up?", "Buy Slow Ball?",
-     &UIManager::slowChosen, &UIManager::slowChosenPause, &UIManager::slowChosenIcon,
-     &UIManager::boughtSlowBallIcon, &UIManager::SlowBallIcon},
-    {6, 3, &DataManager::blockRings, "Barrier Ring", "Buy Barrier Ring Power-Up?",
+    {4, 2, &DataManager::slowBalls, "Slow Balls", TextKey("Buy Slow Balls Power-Up?"),
+     "Buy Slow Ball?", &UIManager::slowChosen, &UIManager::slowChosenPause,
+     &UIManager::slowChosenIcon, &UIManager::boughtSlowBallIcon, &UIManager::SlowBallIcon},
+    {6, 3, &DataManager::blockRings, "Barrier Ring", TextKey("Buy Barrier Ring Power-Up?"),
      "Buy Block Ring?", &UIManager::blockChosen, &UIManager::blockChosenPause,
      &UIManager::blockChosenIcon, &UIManager::boughtBlockerRingIcon, &UIManager::BlockerRingIcon},
-    {7, 4, &DataManager::extraBalls, "Multi-Ball", "Buy Multi-Ball Power-Up?", "Buy Extra Balls?",
-     &UIManager::multiChosen, &UIManager::multiChosenPause, &UIManager::multiChosenIcon,
-     &UIManager::boughtExtraBallsIcon, &UIManager::ExtraBallsIcon},
-    {8, 5, &DataManager::magnets, "Magnet Paddle", "Buy Magnet Paddle Power-Up?",
+    {7, 4, &DataManager::extraBalls, "Multi-Ball", TextKey("Buy Multi-Ball Power-Up?"),
+     "Buy Extra Balls?", &UIManager::multiChosen, &UIManager::multiChosenPause,
+     &UIManager::multiChosenIcon, &UIManager::boughtExtraBallsIcon, &UIManager::ExtraBallsIcon},
+    {8, 5, &DataManager::magnets, "Magnet Paddle", TextKey("Buy Magnet Paddle Power-Up?"),
      "Buy Magnet Paddle?", &UIManager::magnetChosen, &UIManager::magnetChosenPause,
      &UIManager::magnetChosenIcon, &UIManager::boughtMagnetIcon, &UIManager::MagnetIcon},
-    {9, 6, &DataManager::paddleShots, "Paddle Shots", "Buy Paddle Shots Power-Up?",
+    {9, 6, &DataManager::paddleShots, "Paddle Shots", TextKey("Buy Paddle Shots Power-Up?"),
      "Buy Paddle Shots?", &UIManager::shootChosen, &UIManager::shootChosenPause,
      &UIManager::shootChosenIcon, &UIManager::boughtShootIcon, &UIManager::ShootIcon},
 }};
@@ -69,7 +69,8 @@ const ItemRow* ItemByNumber(int32_t number) {
     return nullptr;
 }
 
-constexpr std::array<const char*, 5> kZenSpeedNames{"Slowest", "Slow", "Medium", "Fast", "Fastest"};
+constexpr std::array<const char*, 5> kZenSpeedNames{
+    TextKey("Slowest"), TextKey("Slow"), TextKey("Medium"), TextKey("Fast"), TextKey("Fastest")};
 constexpr float kBlinkPi = 3.1415927f;
 
 DataManager* Data() {

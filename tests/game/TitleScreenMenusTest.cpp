@@ -433,6 +433,17 @@ TEST_F(Title, TheLanguageChoiceSwitchesEveryTextAndIsKept) {
     EXPECT_EQ(SettingsStore::Game().GetInt(TitleScreenMenus::kLanguageKey, -1), 1);
     auto* play = e().Find("playText")->Get<Label>();
     EXPECT_EQ(play->text(), "Spielen");
+    const struct {
+        int choice;
+        const char* code;
+        const char* play;
+    } others[] = {{2, "fr", "Jouer"}, {3, "es", "Jugar"}, {1, "de", "Spielen"}};
+    for (const auto& c : others) {
+        ASSERT_TRUE(Tap("TitleScreenMenus.ChooseLanguage(" + std::to_string(c.choice) + ")"));
+        Step();
+        EXPECT_EQ(Localization::Instance().Language(), c.code);
+        EXPECT_EQ(play->text(), c.play) << c.code;
+    }
     Restart();
     EXPECT_EQ(Localization::Instance().Language(), "de") << "the stored choice comes back";
     menus().ChooseLanguage(0);
@@ -440,7 +451,7 @@ TEST_F(Title, TheLanguageChoiceSwitchesEveryTextAndIsKept) {
     EXPECT_EQ(Localization::Instance().Language(), "en");
 }
 
-/// Keys of the keyed labels at or under `root` that the German table lacks.
+/// Keys of the keyed labels at or under `root` that `table` lacks.
 std::vector<std::string> Untranslated(Object* root, const PoFile::Table& table) {
     std::vector<std::string> missing;
     if (!root) return missing;
@@ -454,16 +465,30 @@ std::vector<std::string> Untranslated(Object* root, const PoFile::Table& table) 
     return missing;
 }
 
-TEST_F(Title, EveryTextOfTheTitleChoiceScreenAndChallengeExtrasHasItsGermanText) {
+/// The languages shipped besides English: every keyed label must have its text in each.
+const char* const kLanguages[] = {"de", "fr", "es"};
+
+PoFile::Table LoadLanguage(const std::string& code) {
+    PoFile::Table table;
+    auto error = PoFile::Load(Platform().localeDir + "/" + code + ".po", &table);
+    EXPECT_FALSE(error) << error->Describe();
+    return table;
+}
+
+TEST_F(Title, EveryTextOfTheTitleChoiceScreenAndChallengeExtrasHasItsTranslations) {
     Open(Agree);
-    PoFile::Table german;
-    auto error = PoFile::Load(Platform().localeDir + "/de.po", &german);
-    ASSERT_FALSE(error) << error->Describe();
-    EXPECT_EQ(Untranslated(e().FindEvenHidden("TitleCanvas"), german), std::vector<std::string>{});
+    std::vector<std::pair<std::string, PoFile::Table>> tables;
+    for (const char* code : kLanguages) tables.emplace_back(code, LoadLanguage(code));
+    for (const auto& [code, table] : tables)
+        EXPECT_EQ(Untranslated(e().FindEvenHidden("TitleCanvas"), table),
+                  std::vector<std::string>{})
+            << code;
     e().LoadSceneNow(scene::kArcadeChoice);
     Step();
-    EXPECT_EQ(Untranslated(e().FindEvenHidden("ArcadeChoiceCanvas"), german),
-              std::vector<std::string>{});
+    for (const auto& [code, table] : tables)
+        EXPECT_EQ(Untranslated(e().FindEvenHidden("ArcadeChoiceCanvas"), table),
+                  std::vector<std::string>{})
+            << code;
     e().LoadSceneNow(scene::kChallenge);
     Step();
     for (const char* mine : {"itemText", "infoButtonPause", "videoAdTextwButtonPause",
@@ -471,30 +496,33 @@ TEST_F(Title, EveryTextOfTheTitleChoiceScreenAndChallengeExtrasHasItsGermanText)
                              "showItemWonPanel", "watchedVideoPanel", "adFailPanel"}) {
         Object* o = e().FindEvenHidden(mine);
         ASSERT_NE(o, nullptr) << mine;
-        EXPECT_EQ(Untranslated(o, german), std::vector<std::string>{}) << mine;
+        for (const auto& [code, table] : tables)
+            EXPECT_EQ(Untranslated(o, table), std::vector<std::string>{}) << code << " " << mine;
     }
 }
 
-TEST_F(Title, EveryTextOfThePlayScenesHasItsGermanText) {
+TEST_F(Title, EveryTextOfThePlayScenesHasItsTranslations) {
     Open(Agree);
-    PoFile::Table german;
-    auto error = PoFile::Load(Platform().localeDir + "/de.po", &german);
-    ASSERT_FALSE(error) << error->Describe();
+    std::vector<std::pair<std::string, PoFile::Table>> tables;
+    for (const char* code : kLanguages) tables.emplace_back(code, LoadLanguage(code));
     for (int scene :
          {scene::LevelScene(1, 1), scene::LevelScene(1, 20), scene::kChill, scene::kChallenge}) {
         e().LoadSceneNow(scene);
         Step();
-        std::vector<std::string> missing;
-        for (const auto& o : e().objects()) {
-            if (o->parent() || o->keepAcrossScenes) continue;
-            auto more = Untranslated(o.get(), german);
-            missing.insert(missing.end(), more.begin(), more.end());
+        for (const auto& [code, table] : tables) {
+            std::vector<std::string> missing;
+            for (const auto& o : e().objects()) {
+                if (o->parent() || o->keepAcrossScenes) continue;
+                auto more = Untranslated(o.get(), table);
+                missing.insert(missing.end(), more.begin(), more.end());
+            }
+            std::sort(missing.begin(), missing.end());
+            missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+            std::string list;
+            for (const auto& key : missing) list += "\n  " + key;
+            EXPECT_TRUE(missing.empty())
+                << "scene " << scene << " lacks " << code << " for:" << list;
         }
-        std::sort(missing.begin(), missing.end());
-        missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
-        std::string list;
-        for (const auto& key : missing) list += "\n  " + key;
-        EXPECT_TRUE(missing.empty()) << "scene " << scene << " lacks German for:" << list;
     }
 }
 

@@ -75,4 +75,10 @@ private:
 /// Localization::Instance().Lookup(englishKey): the game's text lookup.
 std::string Localize(std::string_view englishKey);
 
+/// Marks a key kept in a table and looked up later, so that the translators' template finds
+/// it; returns it unchanged.
+constexpr const char* TextKey(const char* englishKey) {
+    return englishKey;
+}
+
 }  // namespace gb
