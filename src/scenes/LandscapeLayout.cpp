@@ -97,8 +97,8 @@ void ArrangeTitle(Engine& e) {
     const float width = CanvasWidth(e);
     // The right column's groups are 1060 wide; the left column takes what is left.
     const float left = std::max(400.0f, (width - 1060) / 2);
-    Place(e, "titleText", {0, 1}, {left, -200});
-    Place(e, "taglineText", {0, 1}, {left, -320});
+    Resize(Place(e, "titleText", {0, 1}, {left, -200}), {2 * left - 40, 200});
+    Resize(Place(e, "taglineText", {0, 1}, {left, -320}), {2 * left - 40, 100});
     Place(e, "playButton", {0, 0.5f}, {left, 60});
     Place(e, "modesButton", {0, 0.5f}, {left, -130});
     Place(e, "chillScoreText", {0, 0.5f}, {left - 230, -250});

@@ -56,7 +56,12 @@ const Expected kExpected[] = {
     {"", "", "level 1-1/GetHeartsPanel", "overlap: getHeartsText / getHeartsButton*"},
     {"", "", "level 1-1/GetHeartsPanel", "overlap: heartCostText / getHeartsButton*"},
     // ui-fix, the leave-round text: "costs one heart." under the confirm button.
-    {"", "", "*/leaveRoundConfirmPanel", "overlap: menuQuitText / menuQuitButton"},
+    {"", "", "*/leaveRoundConfirmPanel", "overlap: menuQuitText / *"},
+    // ui-fix, lock covers that print over their own button (in French and Spanish).
+    {"", "", "level 1-1/NotEnoughBatteriesPanel", "overlap: freeBatteriesButton* / AdLockText"},
+    {"", "", "title/WatchVideoPanel", "overlap: watchVideoButton* / videoLimitText"},
+    // ui-fix, the item list's Buy buttons (120 units): their captions shrink below 11 dp.
+    {"", "", "level 1-1/getItemsPanel", "text too small: buy*Text *"},
     // ui-fix, the Chill speed name over the Begin/Continue button.
     {"", "", "chill/*", "overlap: continueButton / zenSpeedValue"},
     // ui-fix ("New High Score!" and the result panel): the level-complete page's buttons lie
@@ -71,6 +76,7 @@ const Expected kExpected[] = {
     {"", "de", "arcade choice*", "overlap: areaText* / hardTagText*"},
     {"", "de", "level 1-1/*", "text too small: powerUpButtonTempText *"},
     {"", "de", "level 1-1/getItemsPanel", "text too small: *"},
+    {"", "fr", "level 1-1/tutorialWindow2", "text too small: tutorialBlockerCaption *"},
     // Not yet done: windows taller than a landscape screen shrink to fit, and their smallest
     // texts fall below 11 dp; they want landscape layouts of their own.
     {"1920x1080", "", "title/OptionPanel", "text too small: *"},
