@@ -34,7 +34,7 @@ bool ContactSheet::Save(const std::string& path, std::string* error) const {
     constexpr int kGap = 8;
     int tileWidth = 0;
     for (const Tile& t : tiles_) tileWidth = std::max(tileWidth, t.width);
-    int columns = std::min<int>(columns_, static_cast<int>(tiles_.size()));
+    int columns = std::clamp(width_ / (tileWidth + kGap), 1, static_cast<int>(tiles_.size()));
     int rows = (static_cast<int>(tiles_.size()) + columns - 1) / columns;
     int w = columns * (tileWidth + kGap) + kGap, h = rows * (tileHeight_ + kGap) + kGap;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

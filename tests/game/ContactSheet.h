@@ -11,8 +11,8 @@ namespace gb::test {
 
 class ContactSheet {
 public:
-    /// Tiles `tileHeight` pixels tall, `columns` to a row.
-    ContactSheet(int tileHeight, int columns) : tileHeight_(tileHeight), columns_(columns) {}
+    /// Tiles `tileHeight` pixels tall, as many to a row as fit in about `width` pixels.
+    ContactSheet(int tileHeight, int width) : tileHeight_(tileHeight), width_(width) {}
 
     /// Adds a `width` x `height` RGBA picture (top row first) as the next tile.
     void Add(const std::vector<Rgba8>& pixels, int width, int height);
@@ -25,7 +25,7 @@ private:
         int width;
         std::vector<Rgba8> pixels;
     };
-    int tileHeight_, columns_;
+    int tileHeight_, width_;
     std::vector<Tile> tiles_;
 };
 

@@ -328,7 +328,7 @@ protected:
     std::string shots_, lang_;
     std::set<std::string> reported_;
     std::set<const Expected*> used_;
-    ContactSheet sheet_{360, 12};
+    ContactSheet sheet_{200, 2400};
     int cases_ = 0, expectedFaults_ = 0;
 };
 
