@@ -74,9 +74,7 @@ void ArrangePlayHud(Engine& e) {
     const char* indicators[] = {"PU2", "PU3", "PU4", "PU5"};
     for (int i = 0; i < 4; ++i)
         Place(e, indicators[i], {0, 1}, {90.0f + 170 * (i % 2), -360.0f - 100 * (i / 2)});
-    Place(e, "UIScore", {0, 1}, {col / 2, -400});
-    Resize(e.FindEvenHidden("UIScore") ? e.FindEvenHidden("UIScore")->Get<UIElement>() : nullptr,
-           {col - 20, 160});
+    Resize(Place(e, "UIScore", {0, 1}, {col / 2, -400}), {col - 20, 160});
 
     // Right column: the scores over the paddle icons, and the pause button under them.
     Resize(Place(e, "scorePanel", {1, 1}, {0, -94}, {1, 1}), {col, 300});

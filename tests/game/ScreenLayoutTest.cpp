@@ -93,9 +93,6 @@ const Expected kExpected[] = {
     {"2560x1080", "", "*/paused", "text too small: *"},
     {"1920x1080", "", "level 1-1/*", "text too small: noneCaption *"},
     {"2560x1080", "", "level 1-1/*", "text too small: noneCaption *"},
-    // Not yet done: the video card keeps its portrait layout in landscape (32 dp control).
-    {"1920x1080", "", "title/video card", "small target: adCardControl *"},
-    {"2560x1080", "", "title/video card", "small target: adCardControl *"},
 };
 
 /// Whether `s` matches `pattern`, where '*' stands for any run of characters.
