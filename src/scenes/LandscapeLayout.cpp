@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arcade/LevelFile.h"
 #include "arcade/PickArea.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIElement.h"
 #include "play/CameraManager.h"
+#include "ui/LandscapeWindows.h"
 
 namespace gb::landscape {
 
@@ -59,6 +61,7 @@ float ColumnWidth(Engine& e) {
 void ArrangePlayHud(Engine& e) {
     const float col = std::min(ColumnWidth(e), 560.0f);
     if (col <= 0) return;
+    e.Create("LandscapeWindows")->Add<LandscapeWindows>();
     // Left column: three rows of hearts, life countdown and batteries.
     Resize(Place(e, "livesPanel", {0, 1}, {0, 0}, {0, 1}), {col, 290});
     for (int i = 0; i < 3; ++i) {
@@ -92,6 +95,7 @@ void ArrangePlayHud(Engine& e) {
 
 void ArrangeTitle(Engine& e) {
     if (!IsLandscape(e)) return;
+    e.Create("LandscapeWindows")->Add<LandscapeWindows>();
     const float width = CanvasWidth(e);
     // The right column's groups are 1060 wide; the left column takes what is left.
     const float left = std::max(400.0f, (width - 1060) / 2);
@@ -109,6 +113,7 @@ void ArrangeTitle(Engine& e) {
 
 void ArrangeArcadeChoice(Engine& e) {
     if (!IsLandscape(e)) return;
+    e.Create("LandscapeWindows")->Add<LandscapeWindows>();
     constexpr float kPitch = 490;  // an area button and the gap after it
     UIElement* grid = Place(e, "areaGrid", {0.5f, 0.5f}, {0, -60});
     if (!grid) return;

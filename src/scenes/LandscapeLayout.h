@@ -2,7 +2,8 @@
 // Landscape arrangements of the screens laid out for a portrait screen. The builders make the
 // portrait layout; on a screen wider than tall these move its pieces, by name, into the room
 // the landscape screen has: the play HUD into columns beside the arena, the title and the
-// arcade choice screen into two columns. Windows stay where they are (they shrink to fit).
+// arcade choice screen into two columns, and windows taller than the screen into two columns
+// of their own (what is still too large shrinks to fit).
 // Internal to src/scenes.
 
 #include "platform/core/Engine.h"

@@ -77,22 +77,6 @@ const Expected kExpected[] = {
     {"", "de", "level 1-1/*", "text too small: powerUpButtonTempText *"},
     {"", "de", "level 1-1/getItemsPanel", "text too small: *"},
     {"", "fr", "level 1-1/tutorialWindow2", "text too small: tutorialBlockerCaption *"},
-    // Not yet done: windows taller than a landscape screen shrink to fit, and their smallest
-    // texts fall below 11 dp; they want landscape layouts of their own.
-    {"1920x1080", "", "title/OptionPanel", "text too small: *"},
-    {"2560x1080", "", "title/OptionPanel", "text too small: *"},
-    {"1920x1080", "de", "title/MiniGameMenu", "text too small: chillInfo *"},
-    {"2560x1080", "de", "title/MiniGameMenu", "text too small: chillInfo *"},
-    {"1920x1080", "de", "title/GetItemsPanel", "text too small: buyItemText*"},
-    {"2560x1080", "de", "title/GetItemsPanel", "text too small: buyItemText*"},
-    {"1920x1080", "", "title/*Panel", "text too small: *ScrollText *"},
-    {"2560x1080", "", "title/*Panel", "text too small: *ScrollText *"},
-    {"1920x1080", "", "level 1-1/getItemsPanel", "text too small: *"},
-    {"2560x1080", "", "level 1-1/getItemsPanel", "text too small: *"},
-    {"1920x1080", "", "*/paused", "text too small: *"},
-    {"2560x1080", "", "*/paused", "text too small: *"},
-    {"1920x1080", "", "level 1-1/*", "text too small: noneCaption *"},
-    {"2560x1080", "", "level 1-1/*", "text too small: noneCaption *"},
 };
 
 /// Whether `s` matches `pattern`, where '*' stands for any run of characters.
