@@ -114,7 +114,9 @@ void LandscapeWindows::Awake() {
     const float room = s.y / scale.ScaleFor(s) - 2 * UIElement{}.fitMargin;
     std::vector<Object*> frames;
     for (auto& o : e.objects())
-        if (!o->IsGone() && o->parent() && o->name == o->parent()->name + "Frame")
+        if (!o->IsGone() && o->parent() && o->name == o->parent()->name + "Frame" &&
+            o->parent()->Get<UIElement>() &&
+            o->parent()->Get<UIElement>()->anchorMax == Vec2{1, 1})  // a window's cover
             frames.push_back(o.get());
     for (Object* frame : frames) Fold(e, frame, room);
 }

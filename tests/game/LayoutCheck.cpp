@@ -39,16 +39,10 @@ bool Inside(Rect inner, Rect outer) {
            inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
-bool IsWindow(const Object* o) {
-    for (const Object* c : o->children())
-        if (c->name == o->name + "Frame") return true;
-    return false;
-}
-
 // The window an element belongs to: its nearest window cover, or null for the screen itself.
 const Object* WindowOf(const Object* o) {
     for (const Object* p = o->parent(); p; p = p->parent())
-        if (IsWindow(p)) return p;
+        if (LayoutCheck::IsWindow(p)) return p;
     return nullptr;
 }
 
@@ -81,6 +75,14 @@ struct Shown {
 };
 
 }  // namespace
+
+bool LayoutCheck::IsWindow(const Object* o) {
+    auto* u = o->Get<UIElement>();
+    if (!u || u->anchorMin != Vec2{0, 0} || u->anchorMax != Vec2{1, 1}) return false;
+    for (const Object* c : o->children())
+        if (c->name == o->name + "Frame") return true;
+    return false;
+}
 
 float LayoutCheck::PixelsPerDp(int width, int height) {
     float shortSide = static_cast<float>(std::min(width, height));

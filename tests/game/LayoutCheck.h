@@ -21,6 +21,10 @@ public:
     /// Window pixels per dp: the short side over 411 on phone shapes, over 768 on 4:3 tablets.
     static float PixelsPerDp(int width, int height);
 
+    /// Whether `o` is a window: a cover over the whole screen holding its frame, `o`'s name
+    /// followed by "Frame".
+    static bool IsWindow(const Object* o);
+
     LayoutCheck(int width, int height);
 
     /// Faults of the shown interface; every label must have been laid out (painted or

@@ -110,12 +110,6 @@ std::vector<std::string> Languages() {
     return out;
 }
 
-bool IsWindow(const Object* o) {
-    for (const Object* c : o->children())
-        if (c->name == o->name + "Frame") return true;
-    return false;
-}
-
 class ScreenLayoutTest : public ::testing::TestWithParam<Size> {
 protected:
     static constexpr float kFrame = 1.0f / 60;
@@ -178,7 +172,7 @@ protected:
     std::vector<Object*> Windows() {
         std::vector<Object*> out;
         for (auto& o : e().objects())
-            if (!o->IsGone() && IsWindow(o.get())) out.push_back(o.get());
+            if (!o->IsGone() && LayoutCheck::IsWindow(o.get())) out.push_back(o.get());
         return out;
     }
     void HideWindows() {
