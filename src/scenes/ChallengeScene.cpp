@@ -106,6 +106,9 @@ void BuildExtras(Engine& e, LevelHudRefs& hud) {
                         m->adBoostCountPanelGO, m->adBoostCountDownGO));
 
     Object* instItem = MakeGroup(e, inst, "instItemText", kCentre, {0, -180}, {860, 80});
+    // The drop-rate line takes the room above the panel's close button, which moves down.
+    for (Object* c : inst->children())
+        if (c->name == "instCloseButton") c->Get<UIElement>()->anchoredPosition.y = -300;
     m->infoButtonInst = Ref<Object>(
         MakeButton(e, instItem, "infoButtonInst", kCentre, {0, 0}, {700, 76},
                    GB_HUD_CALL(m, CMSpecificMenues, OpenRatePanel()), "Item drops: how they work")

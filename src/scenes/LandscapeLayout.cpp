@@ -124,8 +124,6 @@ void ArrangeArcadeChoice(Engine& e) {
         const std::string n = std::to_string(a);
         Place(e, "areaButton" + n, {0.5f, 0.5f},
               {kPitch * static_cast<float>((a - 1) % 5 - 2), (a <= 5 ? 130.0f : -130.0f)});
-        // The badge's caption stays legible in the smaller grid.
-        if (Object* tag = e.FindEvenHidden("hardTag" + n)) tag->localScale = {1 / k, 1 / k};
     }
 }
 

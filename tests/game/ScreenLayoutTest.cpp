@@ -68,15 +68,9 @@ const Expected kExpected[] = {
     // over the multiplier and final-score lines.
     {"", "", "level 1-1/levelComplete", "overlap: * / multiplierText"},
     {"", "", "level 1-1/levelComplete", "overlap: * / arcFinalScoreCaption"},
-    // Not yet assigned: the Challenge instruction panel's info button lies on its close button.
-    {"", "", "challenge/*", "overlap: instCloseButton / infoButtonInst"},
-    // Not yet done: German captions too long for their boxes shrink below 11 dp ("Schwer" on
-    // the area badges, the item list's captions and buttons, the Items button).
-    {"", "de", "arcade choice*", "text too small: hardTagText*"},
-    {"", "de", "arcade choice*", "overlap: areaText* / hardTagText*"},
-    {"", "de", "level 1-1/*", "text too small: powerUpButtonTempText *"},
+    // Not yet done: German captions of the item list too long for their boxes shrink below
+    // 11 dp (to be seen again once ui-fix's item list lands).
     {"", "de", "level 1-1/getItemsPanel", "text too small: *"},
-    {"", "fr", "level 1-1/tutorialWindow2", "text too small: tutorialBlockerCaption *"},
 };
 
 /// Whether `s` matches `pattern`, where '*' stands for any run of characters.
