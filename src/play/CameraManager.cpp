@@ -1,5 +1,7 @@
 #include "play/CameraManager.h"
 
+#include <algorithm>
+
 #include "boot/SceneIndex.h"
 #include "platform/render/WorldRenderer.h"
 
@@ -11,7 +13,7 @@ float CameraManager::OrthoSizeFor(float heightOverWidth) const {
         multiplier = tallMultiplier;
     else if (heightOverWidth >= 1.49f)
         multiplier = baseMultiplier;
-    return heightOverWidth * multiplier;
+    return std::max(heightOverWidth * multiplier, minHalfHeight);
 }
 
 void CameraManager::Awake() {

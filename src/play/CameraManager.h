@@ -1,6 +1,9 @@
 #pragma once
 // Frames the arena by the screen's shape: the orthographic half-height grows with the screen's
-// height-to-width ratio so the arena always fits across.
+// height-to-width ratio so the arena always fits across. On screens wider than 16:9 that
+// would crop the arena's top and bottom, so the half-height never drops below
+// minHalfHeight: the whole arena with both paddles then fits the height, as it does at 16:9,
+// and the landscape HUD stands beside it.
 
 #include <cstdint>
 
@@ -16,11 +19,13 @@ public:
     float baseMultiplier2 = 450;
     float tallMultiplier = 331.25f;
     float cameraY = 267.5f;
+    /// The arena's rim (232) over the share of the half-height it may fill (16:9's framing).
+    float minHalfHeight = 253.125f;
     float OrthoSize = 0;
     int32_t sceneIndex = 0;
 
     GB_INSPECT(CameraManager, cameraWidth, cameraHeight, ratio, baseMultiplier, baseMultiplier2,
-               tallMultiplier, cameraY, OrthoSize, sceneIndex)
+               tallMultiplier, cameraY, minHalfHeight, OrthoSize, sceneIndex)
 
     void Awake() override;
 

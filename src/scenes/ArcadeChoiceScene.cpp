@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIAnimator.h"
+#include "scenes/LandscapeLayout.h"
 #include "scenes/PlayHudParts.h"
 #include "scenes/Scenes.h"
 
@@ -93,18 +94,22 @@ void BuildAreaButtons(ChoiceBuild& b) {
         stuff->areaIndex = a;
         stuff->areaText = Ref<Label>(
             MakeLabel(e, o, "areaText" + n, kCentre, {0, 45}, {440, 90}, Theme::kFontBody));
-        MakeIcon(e, o, "areaStarIcon" + n, kCentre, {-90, -50}, {60, 60}, Icon::StarFilled,
-                 Theme::kWarn);
-        Label* stars =
-            MakeLabel(e, o, "StarCount" + n, kCentre, {40, -50}, {200, 70}, Theme::kFontSmall);
+        // A hard area's badge stands at the end of the stars' row, which moves aside for it:
+        // the badge keeps clear of the area's name in every language.
+        const bool hard = a >= kFirstHardArea;
+        const float starsAt = hard ? -40.0f : 0.0f;
+        MakeIcon(e, o, "areaStarIcon" + n, kCentre, {starsAt - 90, -50}, {60, 60},
+                 Icon::StarFilled, Theme::kWarn);
+        Label* stars = MakeLabel(e, o, "StarCount" + n, kCentre, {starsAt + 40, -50}, {200, 70},
+                                 Theme::kFontSmall);
         stuff->StarCount = Ref<Label>(stars);
-        if (a >= kFirstHardArea) {
+        if (hard) {
             auto* tag = o->Add<HardTag>();
             tag->areaIndex = a;
-            Panel* badge = MakePanel(e, o, "hardTag" + n, kTopRight, {-60, -26}, {110, 44},
+            Panel* badge = MakePanel(e, o, "hardTag" + n, kCentre, {145, -50}, {160, 56},
                                      Theme::kBad, false);
-            MakeLabel(e, badge->object(), "hardTagText" + n, kCentre, {0, 0}, {100, 40},
-                      Theme::kFontCaption, "Hard");
+            MakeLabel(e, badge->object(), "hardTagText" + n, kCentre, {0, 0}, {150, 50},
+                      Theme::kFontSmall, "Hard");
             tag->hardTag = Ref<Object>(badge->object());
         }
         stuff->LockPanel = Ref<Object>(AreaLock(b, o, "LockPanel" + n, 4));
@@ -215,6 +220,7 @@ void BuildArcadeChoiceScene(Engine& e) {
         BuildNotice(b, "notAvailPanel", "Finish level 1-20 with a star to open this area."));
     b.screen->notAvailPanel2 =
         Ref<Object>(BuildNotice(b, "notAvailPanel2", "This area is not open yet."));
+    landscape::ArrangeArcadeChoice(e);
 }
 
 }  // namespace gb

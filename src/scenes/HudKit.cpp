@@ -45,7 +45,9 @@ Object* MakeWindow(Engine& e, Object* parent, const std::string& name, Vec2 size
     dim->Stretch();
     dim->color = Theme::kOverlay;
     dim->cornerRadius = 0;
-    return MakePanel(e, cover, name + "Frame", kCentre, position, size)->object();
+    Panel* frame = MakePanel(e, cover, name + "Frame", kCentre, position, size);
+    frame->fitInside = true;
+    return frame->object();
 }
 
 Label* MakeLabel(Engine& e, Object* parent, const std::string& name, Vec2 anchor, Vec2 position,

@@ -12,6 +12,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "play/GM.h"
+#include "scenes/LandscapeLayout.h"
 #include "scenes/LevelHudItems.h"
 #include "scenes/PlayHudParts.h"
 #include "ui/ArcadeUIPos.h"
@@ -271,6 +272,7 @@ void BuildLevelHud(Engine& e, LevelHudRefs& refs) {
     BuildLeaveConfirm(b);
     BuildTutorial(b);
     BuildItemWon(b);
+    landscape::ArrangePlayHud(e);
 }
 
 void WireRoundManager(GM& gm, const LevelHudRefs& refs) {

@@ -109,7 +109,7 @@ void BuildItemButtons(Build& b) {
     b.menus->tutorialItemButton = launch->object();
 
     Button* temp =
-        MakeButton(e, launch->object(), "powerUpButtonTemp", kCentre, {-230, 0}, {230, 150},
+        MakeButton(e, launch->object(), "powerUpButtonTemp", kCentre, {-265, 0}, {300, 150},
                    GB_HUD_CALL(b.menus, ArcadeSpecificMenuItems, SwitchItemsPanel()), "Items");
     b.ui->powerUpButtonTemp = temp->object();
 
@@ -262,7 +262,7 @@ void BuildTutorial(Build& b) {
                    GB_HUD_CALL(m, ArcadeSpecificMenuItems, BlockerSelectedTutorial()));
     MakeItemPicture(e, blocker->object(), "tutorialBlockerPicture", 6, kCentre, {0, 20},
                     {140, 140});
-    MakeLabel(e, blocker->object(), "tutorialBlockerCaption", kCentre, {0, -90}, {220, 60},
+    MakeLabel(e, blocker->object(), "tutorialBlockerCaption", kCentre, {0, -88}, {220, 80},
               Theme::kFontCaption, "Barrier Ring");
     m->tutorialBlockerButton = blocker->object();
     m->tutorialNoneIcon =

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "scenes/LandscapeLayout.h"
 #include "scenes/PlayHudParts.h"
 #include "ui/ChalUIPos.h"
 #include "ui/ChilUIPos.h"
@@ -126,6 +127,7 @@ void BuildPlayHud(Engine& e, int sceneIndex, LevelHudRefs& refs) {
         l->ResetScoreButton = resetButton;
         l->InstText = inst->object();
     }
+    landscape::ArrangePlayHud(e);
 }
 
 }  // namespace gb

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "scenes/LandscapeLayout.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleParts.h"
 #include "ui/CloseWindow.h"
@@ -222,6 +223,7 @@ void BuildTitleScene(Engine& e) {
     BuildInfoWindows(b);
     BuildShopWindows(b);
     BuildConsentWindows(b);
+    landscape::ArrangeTitle(e);
 }
 
 }  // namespace gb

@@ -21,6 +21,10 @@ TEST(CameraManager, HalfHeightFollowsTheScreenShape) {
         {1000, 1500, 1.5f * 365},           // exactly 1.5
         {1000, 1550, 1.55f * 331.25f},      // the tall multiplier starts at 1.55
         {1000, 1000, 450},
+        {1920, 1080, 253.125f},  // 16:9 landscape: the arena's height fills 92 %
+        {2048, 1536, 337.5f},    // 4:3 landscape
+        {2560, 1080, 253.125f},  // 21:9 keeps 16:9's framing instead of cropping the arena
+        {2400, 1080, 253.125f},
     };
     for (const Case& c : cases) {
         Engine e;
@@ -34,6 +38,17 @@ TEST(CameraManager, HalfHeightFollowsTheScreenShape) {
         EXPECT_NEAR(MainCamera().orthographicSize, c.orthoSize, 0.01f);
         EXPECT_EQ(MainCamera().position, (Vec2{484.5f, 267.5f}));
     }
+}
+
+TEST(CameraManager, TheWholeArenaFitsFrom4To3To21To9InBothOrientations) {
+    CameraManager camera;
+    const float rim = 232;  // the arena's outer edge, beyond both paddles
+    for (float longOverShort : {4.0f / 3, 16.0f / 10, 16.0f / 9, 2.0f, 20.0f / 9, 21.0f / 9})
+        for (float heightOverWidth : {longOverShort, 1 / longOverShort}) {
+            float halfHeight = camera.OrthoSizeFor(heightOverWidth);
+            EXPECT_GE(halfHeight, rim * 1.08f) << heightOverWidth;
+            EXPECT_GE(halfHeight / heightOverWidth, rim * 1.08f) << heightOverWidth;
+        }
 }
 
 TEST(InsideCircleEdgeCollider, BuildsAClosedClockwiseCircleFromTheTop) {

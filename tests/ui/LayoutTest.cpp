@@ -126,20 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScaleCase{1080, 1920, Canvas::ScaleMode::Expand, 1, {1080, 1920}},
                       ScaleCase{540, 960, Canvas::ScaleMode::Expand, 0.5f, {1080, 1920}},
                       ScaleCase{1080, 2340, Canvas::ScaleMode::Expand, 1, {1080, 2340}},
-                      ScaleCase{1920, 1080, Canvas::ScaleMode::Expand, 0.5625f, {3413.33f, 1920}},
+                      // Landscape keeps the portrait width as its height: no shrinking.
+                      ScaleCase{1920, 1080, Canvas::ScaleMode::Expand, 1, {1920, 1080}},
+                      ScaleCase{2560, 1080, Canvas::ScaleMode::Expand, 1, {2560, 1080}},
+                      ScaleCase{2048, 1536, Canvas::ScaleMode::Expand, 1.4222f, {1440, 1080}},
+                      ScaleCase{1080, 1080, Canvas::ScaleMode::Expand, 0.5625f, {1920, 1920}},
                       ScaleCase{1920, 1080, Canvas::ScaleMode::MatchWidthOrHeight, 1, {1920, 1080}},
                       ScaleCase{0, 0, Canvas::ScaleMode::Expand, 1, {0, 0}}));
 
-TEST_F(UiTest, LandscapeWindowKeepsCornerAnchorsOnTheWindowsCorners) {
+TEST_F(UiTest, LandscapeWindowKeepsCornerAnchorsAndShrinksTallWindowsToFit) {
     SetScreen(1920, 1080);
     auto* topRight = Make<Panel>("topRight");
     topRight->Place({1, 1}, {0, 0}, {100, 100}, {1, 1});
-    auto* centred = Make<Panel>("centred");
-    centred->sizeDelta = {1080, 1920};
-    float s = 1080.0f / 1920;
-    ExpectRect(topRight->PixelRect(), {1920 - 100 * s, 0, 100 * s, 100 * s});
-    // The whole portrait reference area stays on screen, centred.
-    ExpectRect(centred->PixelRect(), {(1920 - 1080 * s) / 2, 0, 1080 * s, 1080});
+    auto* window = Make<Panel>("window");
+    window->sizeDelta = {1080, 1920};
+    window->fitInside = true;
+    auto* short_ = Make<Panel>("short");
+    short_->sizeDelta = {800, 600};
+    short_->fitInside = true;
+    ExpectRect(topRight->PixelRect(), {1820, 0, 100, 100});
+    // A window laid out for a portrait screen shrinks about its centre to the height less the
+    // margins; one that fits keeps its size.
+    float k = (1080 - 2 * window->fitMargin) / 1920;
+    ExpectRect(window->PixelRect(), {(1920 - 1080 * k) / 2, window->fitMargin, 1080 * k, 1920 * k});
+    ExpectRect(short_->PixelRect(), {560, 240, 800, 600});
 }
 
 TEST_F(UiTest, PixelAndCanvasPointsRoundTrip) {

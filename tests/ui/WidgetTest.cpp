@@ -140,14 +140,16 @@ TEST_F(UiTest, WrappedLabelBreaksBetweenWordsWithinItsWidth) {
     auto lines = TextLayout::Wrap(painter, text, style, width);
     ASSERT_GE(lines.size(), 4u);
     std::string joined;
-    for (auto& l : lines) {
-        EXPECT_LE(painter.MeasureText(l, style).x, width) << l;
-        EXPECT_FALSE(l.empty());
-        joined += (joined.empty() ? "" : " ") + l;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_LE(painter.MeasureText(lines[i], style).x, width) << lines[i];
+        EXPECT_FALSE(lines[i].empty());
+        joined += (joined.empty() ? "" : " ") + lines[i];
     }
-    EXPECT_EQ(lines[lines.size() - 2], "Supercalifragilisticexpialidoc");  // a long word splits
-    EXPECT_EQ(lines.back(), "iousness");
+    EXPECT_EQ(lines.back(), "Supercalifragilisticexpialidociousness") << "a long word stays whole";
     EXPECT_EQ(joined.substr(0, 40), "Clear every ring before the last paddle ");
+    auto split = TextLayout::Wrap(painter, text, style, width, /*breakInsideWords=*/true);
+    EXPECT_EQ(split[split.size() - 2], "Supercalifragilisticexpialidoc");
+    EXPECT_EQ(split.back(), "iousness");
     EXPECT_EQ(TextLayout::Wrap(painter, "a\n\nb", style, width),
               (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(TextLayout::Wrap(painter, "no wrap at zero width", style, 0).size(), 1u);
@@ -175,6 +177,40 @@ TEST_F(UiTest, LabelDrawsItsLinesAlignedAndShrinksToFitWhenAsked) {
     EXPECT_LT(laid.fontSize, 40);
     EXPECT_GE(laid.fontSize, 10);
     EXPECT_LE(laid.lineHeight * laid.lines.size(), 100.001f);
+}
+
+TEST_F(UiTest, AWordWiderThanItsLabelShrinksTheTextInsteadOfSplitting) {
+    RecordingPainter painter(1080, 1920);
+    struct Case {
+        const char* text;
+        bool shrinkToFit;
+        float minFontSize;
+        std::vector<std::string> lines;
+        bool split;
+    } cases[] = {
+        // 12 characters at 20 units each are 240 units: shrinks to about 25 em.
+        {"Levelauswahl", false, 10, {"Levelauswahl"}, false},
+        {"Neue Gegenstände", true, 10, {"Neue", "Gegenstände"}, false},
+        // Too long even at the smallest size: split as a last resort, never spilled.
+        {"Levelauswahl", true, 36, {"Levelaus", "wahl"}, true},
+    };
+    for (const Case& c : cases) {
+        auto* label = Make<Label>("menuLabel");
+        label->sizeDelta = {150, 200};
+        label->fontSize = 40;
+        label->shrinkToFit = c.shrinkToFit;
+        label->minFontSize = c.minFontSize;
+        label->SetText(c.text);
+        canvas->Draw(painter);
+        const auto& laid = label->lastLines();
+        EXPECT_EQ(laid.lines, c.lines) << c.text;
+        EXPECT_EQ(laid.splitWord, c.split) << c.text;
+        EXPECT_LE(laid.widest, 150.001f) << c.text;
+        if (!c.split) {
+            EXPECT_LT(laid.fontSize, 40) << c.text;
+        }
+        label->object()->SetActive(false);
+    }
 }
 
 TEST_F(UiTest, RetranslationUpdatesKeyedLabelsOnly) {

@@ -35,6 +35,22 @@ Fit FitFor(Vec2 screen) {
     return f;
 }
 
+// The control slot in window pixels. On a landscape window the fitted card leaves room at its
+// right; the control stands there at the size the interface has on that screen (its width in
+// units is the screen's height, as the canvas lays it out), so it stays a finger wide.
+Rect ControlPixels(Vec2 screen) {
+    Fit f = FitFor(screen);
+    Rect fitted{f.offset.x + kControlRect.x * f.scale, f.offset.y + kControlRect.y * f.scale,
+                kControlRect.w * f.scale, kControlRect.h * f.scale};
+    if (!(screen.x > screen.y)) return fitted;
+    float s = std::min(screen.x / (kRefWidth * 4 / 3), screen.y / kRefWidth);
+    float room = f.offset.x;
+    float w = std::min(kControlRect.w * s, room - 40 * s), h = kControlRect.h * s;
+    if (w < h) return fitted;
+    return {screen.x - room / 2 - w / 2, screen.y - (kRefHeight - kControlRect.y -
+                                                      kControlRect.h) * f.scale - h, w, h};
+}
+
 }  // namespace
 
 AdCard::AdCard(std::string placementId, bool testMode)
@@ -70,9 +86,7 @@ AdCard::Control AdCard::ActiveControl() const {
 }
 
 Rect AdCard::ControlRect(Vec2 screen) {
-    Fit f = FitFor(screen);
-    return Rect{f.offset.x + kControlRect.x * f.scale, f.offset.y + kControlRect.y * f.scale,
-                kControlRect.w * f.scale, kControlRect.h * f.scale};
+    return ControlPixels(screen);
 }
 
 AdCard::Control AdCard::ControlAt(Vec2 pixel, Vec2 screen) const {
@@ -101,6 +115,7 @@ void AdCard::Draw(Painter& p) const {
 
     DrawCountdown(p);
     DrawHouseAd(p);
+    p.SetTransform(Transform2D::Identity());
     DrawControl(p);
     p.SetTransform(saved);
 }
@@ -144,7 +159,9 @@ void AdCard::DrawControl(Painter& p) const {
     Color fill = c == Control::Close  ? Theme::kGood.WithAlpha(0.85f)
                  : c == Control::Skip ? Theme::kButton
                                       : Theme::kButtonDisabled;
-    p.RoundedRect(kControlRect, Theme::kRadiusButton, fill);
+    const Rect r = ControlRect({static_cast<float>(p.Width()), static_cast<float>(p.Height())});
+    const float k = r.h / kControlRect.h;  // pixels per card unit of the control
+    p.RoundedRect(r, Theme::kRadiusButton * k, fill);
     std::string label;
     if (c == Control::Close) {
         label = Localize("Close");
@@ -154,11 +171,11 @@ void AdCard::DrawControl(Painter& p) const {
         int wait = static_cast<int>(std::ceil(kSkipAfter - elapsed_ - 1e-4f));
         label = Localize("Skip in") + " " + std::to_string(std::max(1, wait));
     }
-    TextStyle style{Theme::kFontBody, TextAlign::Center, true};
+    TextStyle style{Theme::kFontBody * k, TextAlign::Center, true};
     Color ink = c == Control::None    ? Theme::kTextDim
                 : c == Control::Close ? Theme::kBackground
                                       : Theme::kText;
-    p.Text(label, {kControlRect.x + kControlRect.w / 2, kControlRect.y + 44}, style, ink);
+    p.Text(label, {r.x + r.w / 2, r.y + 44 * k}, style, ink);
 }
 
 }  // namespace gb

@@ -2,7 +2,8 @@
 // The simulated service's full-screen "sponsored video": a house advert for Gyrebound (a ball
 // bouncing in a ring under turning paddles) with a 5 s countdown. A skip control shows from 2 s
 // until the countdown ends; then a close control replaces it. Laid out on a 1080 x 1920
-// reference area fitted to the screen and centred, like the interface canvas.
+// reference area fitted to the screen and centred; on a landscape screen the control stands in
+// the room beside it, at the interface's landscape size.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gb {
 
@@ -31,7 +32,7 @@ void Button::UIPress(Vec2) {
 }
 
 void Button::UIDrag(Vec2 local) {
-    over_ = HitRect(Frame().rect).Contains(local);
+    over_ = HitRectIn(Frame()).Contains(local);
 }
 
 void Button::UIRelease(Vec2, bool inside) {
@@ -42,6 +43,12 @@ void Button::UIRelease(Vec2, bool inside) {
 
 Rect Button::HitRect(Rect local) const {
     return GrowToAtLeast(UIElement::HitRect(local), minTouchSize);
+}
+
+Rect Button::HitRectIn(const UIFrame& frame) const {
+    float k = std::min(std::fabs(frame.scale.x), std::fabs(frame.scale.y));
+    float side = k > 0 && k < 1 ? minTouchSize / k : minTouchSize;
+    return GrowToAtLeast(UIElement::HitRect(frame.rect), side);
 }
 
 }  // namespace gb

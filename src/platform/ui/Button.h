@@ -42,6 +42,8 @@ public:
     void UIDrag(Vec2 local) override;
     void UIRelease(Vec2 local, bool inside) override;
     Rect HitRect(Rect local) const override;
+    /// minTouchSize holds in the canvas's units, however much the window around it shrank.
+    Rect HitRectIn(const UIFrame& frame) const override;
     void OnDisable() override { held_ = false; }
 
 private:

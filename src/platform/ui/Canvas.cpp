@@ -49,6 +49,8 @@ float Canvas::ScaleFor(Vec2 screen) const {
     if (!(screen.x > 0) || !(screen.y > 0) || !std::isfinite(screen.x) || !std::isfinite(screen.y))
         return 1;
     float kx = screen.x / ref.x, ky = screen.y / ref.y;
+    if (scaleMode == ScaleMode::Expand && Landscape(screen))
+        return std::min(screen.x / (ref.x * kLandscapeAspect), screen.y / ref.x);
     if (scaleMode == ScaleMode::Expand) return std::min(kx, ky);
     float m = std::isfinite(matchWidthOrHeight) ? Clamp(matchWidthOrHeight, 0, 1) : 0.5f;
     return std::exp2(Lerp(std::log2(kx), std::log2(ky), m));
@@ -139,7 +141,7 @@ UIElement* Canvas::HitTest(Vec2 pixel) const {
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
         if (!it->element->CatchesPresses()) continue;
         if (it->clipped && !it->clip.Contains(pixel)) continue;
-        if (it->element->HitRect(it->frame.rect).Contains(it->frame.ToLocal(at)))
+        if (it->element->HitRectIn(it->frame).Contains(it->frame.ToLocal(at)))
             return it->element;
     }
     return nullptr;
@@ -197,7 +199,7 @@ void Canvas::PointerUp(int64_t id, Vec2 pixel) {
     Vec2 local;
     bool located = LocalPoint(*target, pixel, &local);
     bool inside = located && target->IsActiveAndEnabled() &&
-                  target->HitRect(target->Frame().rect).Contains(local);
+                  target->HitRectIn(target->Frame()).Contains(local);
     target->UIRelease(local, inside);
     AwakenAfter(eng);
 }

@@ -4,9 +4,12 @@
 // siblings in order), and routes presses to the top-most shown element before the world sees
 // them.
 //
-// Scaling: by default the whole reference area fits the window (scale = min(w/1080, h/1920),
-// Unity's "Expand"), so a portrait layout stays entirely on screen in a landscape window and
-// the spare room goes to the sides; anchored elements follow the window's edges.
+// Scaling: by default the whole reference area fits a portrait window (scale = min(w/1080,
+// h/1920), Unity's "Expand"). A landscape window keeps the reference width as its height
+// (scale = min(w/1440, h/1080)): the interface keeps the size it has on a portrait screen of the
+// same short side, instead of shrinking to fit 1920 units into the height, and the layout uses
+// the room to the sides; windows taller than that room shrink to fit (UIElement::fitInside).
+// Anchored elements follow the window's edges.
 // MatchWidthOrHeight blends the width and height ratios logarithmically, as Unity does.
 // Presses and pixel rectangles use the window size the engine's input reports; Draw lays out
 // for the painter's size. The app keeps the two equal.
@@ -30,6 +33,10 @@ class Canvas : public UIElement, public PointerRouter {
 public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
+    /// Width over height of the narrowest landscape area an Expand canvas lays out (4:3).
+    static constexpr float kLandscapeAspect = 4.0f / 3;
+    /// Whether a window of `screen` pixels lays the interface out in landscape.
+    static bool Landscape(Vec2 screen) { return screen.x > screen.y; }
     enum class ScaleMode { Expand, MatchWidthOrHeight };
 
     Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
@@ -75,14 +82,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+    /// A shown, enabled element as laid out for a window size.
     struct Placed {
         UIElement* element;
         UIFrame frame;
-        bool clipped;  // `clip` limits this element
-        Rect clip;     // window pixels
+        bool clipped;  ///< `clip` limits this element
+        Rect clip;     ///< window pixels
     };
+    /// Every shown, enabled element in drawing order, laid out for a `screen`-pixel window.
     std::vector<Placed> Layout(Vec2 screen) const;
+
+private:
     void Walk(Object* o, const UIFrame& parent, bool clipped, Rect clip, Vec2 screen,
               std::vector<Placed>& out) const;
     Transform2D LocalToPixel(const UIFrame& f, Vec2 screen) const;

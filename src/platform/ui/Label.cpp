@@ -47,25 +47,31 @@ const Label::Lines& Label::LayOut(Painter& painter, Vec2 box) {
         return laid_;
     cached_ = {text_, size, minSize, box.x, box.y, bold, wrap, shrinkToFit, &painter};
 
-    auto lay = [&](float s) {
+    const float width = wrap ? box.x : 0;
+    auto lay = [&](float s, bool splitWords) {
         Lines l;
         l.fontSize = s;
-        l.lines = TextLayout::Wrap(painter, text_, Style(s), wrap ? box.x : 0);
+        l.lines = TextLayout::Wrap(painter, text_, Style(s), width, splitWords);
         l.lineHeight = TextLayout::LineHeight(painter, Style(s));
+        l.widest = TextLayout::Widest(painter, l.lines, Style(s));
+        bool wide = l.widest <= box.x + 1e-3f;
+        bool tall = l.lineHeight * static_cast<float>(l.lines.size()) <= box.y + 1e-3f;
+        l.fits = wide && tall;
+        l.splitWord = splitWords;
         return l;
     };
+    // Without shrinkToFit only a word wider than a wrapped line asks for a smaller size.
     auto fits = [&](const Lines& l) {
-        return l.lineHeight * static_cast<float>(l.lines.size()) <= box.y + 1e-3f &&
-               TextLayout::Widest(painter, l.lines, Style(l.fontSize)) <= box.x + 1e-3f;
+        return shrinkToFit ? l.fits : !wrap || l.widest <= box.x + 1e-3f;
     };
-    laid_ = lay(size);
-    if (!shrinkToFit || fits(laid_)) return laid_;
+    laid_ = lay(size, false);
+    if (fits(laid_)) return laid_;
     // The largest size that fits, to within a few percent.
-    Lines best = lay(minSize);
+    Lines best = lay(minSize, false);
     float lo = minSize, hi = size;
-    for (int i = 0; i < 7 && hi - lo > 0.5f; ++i) {
+    for (int i = 0; i < 7 && hi - lo > 0.5f && fits(best); ++i) {
         float mid = (lo + hi) / 2;
-        Lines l = lay(mid);
+        Lines l = lay(mid, false);
         if (fits(l)) {
             lo = mid;
             best = std::move(l);
@@ -73,6 +79,8 @@ const Label::Lines& Label::LayOut(Painter& painter, Vec2 box) {
             hi = mid;
         }
     }
+    // Even the smallest size leaves a word too wide: split it rather than spill out of the box.
+    if (wrap && best.widest > box.x + 1e-3f) best = lay(minSize, true);
     laid_ = std::move(best);
     return laid_;
 }

@@ -19,8 +19,10 @@ public:
     Color color = Theme::kText;
     TextAlign align = TextAlign::Center;
     VAlign verticalAlign = VAlign::Middle;
-    bool wrap = true;          ///< break lines to the rectangle's width
-    bool shrinkToFit = false;  ///< lower the size (down to minFontSize) until the text fits
+    /// Break lines between words to the rectangle's width; a word wider than the rectangle
+    /// lowers the size (down to minFontSize) until it fits, and is split only below that.
+    bool wrap = true;
+    bool shrinkToFit = false;  ///< lower the size (down to minFontSize) until all lines fit
     float minFontSize = 20;
     bool bold = false;
 
@@ -39,11 +41,15 @@ public:
     const std::string& text() const { return text_; }
     const std::string& key() const { return key_; }
 
-    /// What the last paint laid out: lines, the font size used and the line height.
+    /// What the last paint laid out: lines, the font size used, the line height, the widest
+    /// line, whether the text fits its box and whether a word had to be split to fit.
     struct Lines {
         std::vector<std::string> lines;
         float fontSize = 0;
         float lineHeight = 0;
+        float widest = 0;
+        bool fits = true;
+        bool splitWord = false;
     };
     const Lines& lastLines() const { return laid_; }
 

@@ -43,7 +43,7 @@ void BreakWord(Painter& p, std::string_view word, const TextStyle& style, float 
 }  // namespace
 
 std::vector<std::string> TextLayout::Wrap(Painter& p, std::string_view text, const TextStyle& style,
-                                          float maxWidth) {
+                                          float maxWidth, bool breakInsideWords) {
     std::vector<std::string> lines;
     bool wrap = std::isfinite(maxWidth) && maxWidth > 0;
     for (std::string_view para : Split(text, '\n')) {
@@ -64,7 +64,7 @@ std::vector<std::string> TextLayout::Wrap(Painter& p, std::string_view text, con
             }
             if (!line.empty()) lines.push_back(std::move(line));
             line.clear();
-            if (p.MeasureText(word, style).x <= maxWidth)
+            if (!breakInsideWords || p.MeasureText(word, style).x <= maxWidth)
                 line.assign(word);
             else
                 BreakWord(p, word, style, maxWidth, lines, line);

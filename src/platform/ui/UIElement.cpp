@@ -57,6 +57,11 @@ UIFrame UIElement::Resolve(const UIFrame& parent) const {
     f.origin = parent.ToCanvas(pivotAt);
     Vec2 s = object() ? object()->localScale : Vec2{1, 1};
     f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    if (fitInside && size.x > 0 && size.y > 0) {
+        float k = std::min({1.0f, (psize.x - 2 * fitMargin) / size.x,
+                            (psize.y - 2 * fitMargin) / size.y});
+        if (k > 0 && k < 1) f.scale = {f.scale.x * k, f.scale.y * k};
+    }
     f.alpha = parent.alpha * Clamp(alpha, 0, 1);
     return f;
 }

@@ -41,6 +41,10 @@ public:
     bool raycastTarget = false;  ///< catches presses (a press is then never the world's)
     float raycastPadding = 0;    ///< grows the hit rectangle on every side, canvas units
     bool clipChildren = false;   ///< children draw and take presses only inside this rectangle
+    /// Shrinks uniformly (children too) when larger than the parent's rectangle less `fitMargin`
+    /// on every side, so a window laid out for a tall screen stays whole on a short one.
+    bool fitInside = false;
+    float fitMargin = 24;
 
     GB_TYPENAME(UIElement)
     void Inspect(nlohmann::json& out) const override;
@@ -79,6 +83,8 @@ public:
     virtual void UIRelease(Vec2 /*local*/, bool /*inside*/) {}
     /// The rectangle that takes presses, in local units.
     virtual Rect HitRect(Rect local) const;
+    /// The same for the element placed at `frame` (a shrunk window's controls keep their reach).
+    virtual Rect HitRectIn(const UIFrame& frame) const { return HitRect(frame.rect); }
 };
 
 /// Grows `r` about its centre so that neither side is below `minSide`.
