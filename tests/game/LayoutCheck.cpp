@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollText.h"
 #include "scenes/templates/Templates.h"
 
@@ -72,7 +73,20 @@ struct Shown {
     const Object* window;
     Rect pixels;  // drawn box (a label's lines), window pixels
     bool label;
+    size_t order;  // place in drawing order
 };
+
+// An opaque panel, such as a lock cover: what it covers and was drawn before it is hidden.
+struct Cover {
+    const Object* object;
+    Rect pixels;
+    size_t order;
+};
+
+Rect Intersection(Rect a, Rect b) {
+    float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
+}
 
 }  // namespace
 
@@ -98,6 +112,8 @@ std::vector<std::string> LayoutCheck::Interface(Engine& engine) const {
     const Vec2 screenSize{static_cast<float>(width_), static_cast<float>(height_)};
     const Rect screen{0, 0, screenSize.x, screenSize.y};
     std::vector<Shown> shown;
+    std::vector<Cover> covers;
+    size_t order = 0;
     for (Canvas* canvas : ShownCanvases(engine)) {
         const float scale = canvas->ScaleFor(screenSize);
         for (const Canvas::Placed& p : canvas->Layout(screenSize)) {
@@ -109,6 +125,10 @@ std::vector<std::string> LayoutCheck::Interface(Engine& engine) const {
                 return canvas->CanvasToPixelRect(f.CanvasRect());
             };
             const Rect box = toPixels(p.frame.rect);
+            ++order;
+            if (auto* panel = dynamic_cast<const Panel*>(p.element);
+                panel && panel->color.a >= 1 && p.frame.alpha >= 1)
+                covers.push_back({o, box, order});
             if (p.element->HandlesPointer() && !Inside(box, screen))
                 faults.push_back("off screen: " + name);
             if (auto* b = dynamic_cast<const Button*>(p.element)) {
@@ -116,7 +136,7 @@ std::vector<std::string> LayoutCheck::Interface(Engine& engine) const {
                 float side = std::min(hit.w, hit.h);
                 if (side + 0.5f < kTouchDp * dp_)
                     faults.push_back("small target: " + name + " " + Px(side / dp_) + " dp");
-                shown.push_back({o, WindowOf(o), box, false});
+                shown.push_back({o, WindowOf(o), box, false, order});
             }
             auto* l = dynamic_cast<const Label*>(p.element);
             if (!l || l->text().empty() || p.frame.alpha <= 0) continue;
@@ -131,7 +151,7 @@ std::vector<std::string> LayoutCheck::Interface(Engine& engine) const {
             Rect ink = toPixels(InkRect(*l, p.frame.rect));
             if (!scrolls && ((p.clipped && !Inside(ink, p.clip)) || !Inside(ink, screen)))
                 faults.push_back("text cut off: " + name);
-            shown.push_back({o, WindowOf(o), ink, true});
+            shown.push_back({o, WindowOf(o), ink, true, order});
         }
     }
     for (size_t i = 0; i < shown.size(); ++i)
@@ -140,7 +160,13 @@ std::vector<std::string> LayoutCheck::Interface(Engine& engine) const {
             if (a.window != b.window || IsAncestor(a.object, b.object) ||
                 IsAncestor(b.object, a.object) || !Overlap(a.pixels, b.pixels))
                 continue;
-            faults.push_back("overlap: " + a.object->name + " / " + b.object->name);
+            const Shown& lower = a.order < b.order ? a : b;
+            const Rect both = Intersection(a.pixels, b.pixels);
+            bool covered = false;
+            for (const Cover& c : covers)
+                covered = covered || (c.order > lower.order && !IsAncestor(c.object, lower.object) &&
+                                      Inside(both, c.pixels));
+            if (!covered) faults.push_back("overlap: " + a.object->name + " / " + b.object->name);
         }
     return faults;
 }

@@ -49,29 +49,7 @@ struct Expected {
     const char* where;
     const char* fault;
 };
-const Expected kExpected[] = {
-    // ui-fix, 48 dp controls: a hit area grows only to Theme::kMinTouch (120 units, 46 dp).
-    {"", "", "*", "small target: * 46 dp"},
-    // ui-fix, the hearts window's price: the Buy button covers "Cost 25" and the text.
-    {"", "", "level 1-1/GetHeartsPanel", "overlap: getHeartsText / getHeartsButton*"},
-    {"", "", "level 1-1/GetHeartsPanel", "overlap: heartCostText / getHeartsButton*"},
-    // ui-fix, the leave-round text: "costs one heart." under the confirm button.
-    {"", "", "*/leaveRoundConfirmPanel", "overlap: menuQuitText / *"},
-    // ui-fix, lock covers that print over their own button (in French and Spanish).
-    {"", "", "level 1-1/NotEnoughBatteriesPanel", "overlap: freeBatteriesButton* / AdLockText"},
-    {"", "", "title/WatchVideoPanel", "overlap: watchVideoButton* / videoLimitText"},
-    // ui-fix, the item list's Buy buttons (120 units): their captions shrink below 11 dp.
-    {"", "", "level 1-1/getItemsPanel", "text too small: buy*Text *"},
-    // ui-fix, the Chill speed name over the Begin/Continue button.
-    {"", "", "chill/*", "overlap: continueButton / zenSpeedValue"},
-    // ui-fix ("New High Score!" and the result panel): the level-complete page's buttons lie
-    // over the multiplier and final-score lines.
-    {"", "", "level 1-1/levelComplete", "overlap: * / multiplierText"},
-    {"", "", "level 1-1/levelComplete", "overlap: * / arcFinalScoreCaption"},
-    // Not yet done: German captions of the item list too long for their boxes shrink below
-    // 11 dp (to be seen again once ui-fix's item list lands).
-    {"", "de", "level 1-1/getItemsPanel", "text too small: *"},
-};
+const std::vector<Expected> kExpected = {};  // none known today
 
 /// Whether `s` matches `pattern`, where '*' stands for any run of characters.
 bool Glob(const char* pattern, const char* s) {
