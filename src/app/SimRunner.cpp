@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "app/Game.h"
 #include "app/InputScript.h"
@@ -14,6 +13,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Canvas.h"
+#include "state/nrbf/DateTime.h"
 
 namespace gb {
 
@@ -41,13 +41,22 @@ private:
     std::string path_;
 };
 
-bool ReadText(const std::string& path, std::string* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *out = s.str();
-    return true;
+// Far above any real script; refuses a wrong path that names something huge.
+constexpr size_t kMaxInputBytes = 64 << 20;
+
+/// The time of the first clock event that takes the local clock, starting at `localTicks`,
+/// outside the times a save can hold (0001-01-01 to 9999-12-31).
+std::optional<double> ClockLeavesRange(const InputScript& script, int64_t utcTicks,
+                                       int64_t offsetTicks) {
+    int64_t local = utcTicks + offsetTicks;
+    for (const ScriptEvent& ev : script.events) {
+        if (ev.kind != ScriptEvent::Kind::Clock) continue;
+        // Steps are bounded by the parser, so neither line can overflow.
+        local = ev.clockRelative ? local + SecondsToTicks(ev.clockSeconds)
+                                 : ev.clockUtcTicks + offsetTicks;
+        if (local < 0 || local > DateTime::kMaxTicks) return ev.at;
+    }
+    return std::nullopt;
 }
 
 class Simulation {
@@ -136,13 +145,26 @@ SimOutcome Simulate(const Options& o, const std::string* inputJson) {
     std::string text, error;
     if (inputJson) {
         text = *inputJson;
-    } else if (!o.inputFile.empty() && !ReadText(o.inputFile, &text)) {
-        return fail(2, "cannot read input file " + o.inputFile);
+    } else if (!o.inputFile.empty()) {
+        switch (ReadFile(o.inputFile, &text, kMaxInputBytes, &error)) {
+            case ReadStatus::Ok:
+                break;
+            case ReadStatus::Missing:
+                return fail(2, "cannot read input file " + o.inputFile + ": no such file");
+            case ReadStatus::Failed:
+                return fail(2, "cannot read input file: " + error);
+        }
     }
     if (!text.empty()) {
         auto parsed = InputScript::Parse(text, &error);
         if (!parsed) return fail(2, "input file " + o.inputFile + ": " + error);
         script = std::move(*parsed);
+    }
+    if (auto at = ClockLeavesRange(script, utc, offset)) {
+        char when[32];
+        std::snprintf(when, sizeof when, "%.3f", *at);
+        return fail(2, "input file " + o.inputFile + ": the clock event at " + when +
+                           " s moves the clock outside 0001-01-01..9999-12-31");
     }
 
     TempFolder temp;
