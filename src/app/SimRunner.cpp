@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "app/Game.h"
 #include "app/InputScript.h"
@@ -41,8 +43,14 @@ private:
     std::string path_;
 };
 
-// Far above any real script; refuses a wrong path that names something huge.
-constexpr size_t kMaxInputBytes = 64 << 20;
+bool ReadText(const std::string& path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    *out = s.str();
+    return !in.bad();
+}
 
 /// The time of the first clock event that takes the local clock, starting at `localTicks`,
 /// outside the times a save can hold (0001-01-01 to 9999-12-31).
@@ -146,14 +154,11 @@ SimOutcome Simulate(const Options& o, const std::string* inputJson) {
     if (inputJson) {
         text = *inputJson;
     } else if (!o.inputFile.empty()) {
-        switch (ReadFile(o.inputFile, &text, kMaxInputBytes, &error)) {
-            case ReadStatus::Ok:
-                break;
-            case ReadStatus::Missing:
-                return fail(2, "cannot read input file " + o.inputFile + ": no such file");
-            case ReadStatus::Failed:
-                return fail(2, "cannot read input file: " + error);
-        }
+        // A folder opens as a stream that reads nothing: it would run as an empty script.
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.inputFile, ec))
+            return fail(2, "input file " + o.inputFile + " is a folder, not a file");
+        if (!ReadText(o.inputFile, &text)) return fail(2, "cannot read input file " + o.inputFile);
     }
     if (!text.empty()) {
         auto parsed = InputScript::Parse(text, &error);

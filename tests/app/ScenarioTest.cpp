@@ -120,7 +120,7 @@ TEST(Simulator, BadInputFilesAndClockEventsAreErrorsWithStatus2) {
         std::string input;
         const char* says;
     } cases[] = {
-        {"folder", folder.string(), "", "not a regular file"},
+        {"folder", folder.string(), "", "is a folder"},
         {"missing", (folder / "gyrebound-no-such-input.json").string(), "", "cannot read"},
         {"huge", "", R"([{"at": 0, "clock": "+1e300"}])", "\"clock\""},
         {"hugeNumber", "", R"([{"at": 0, "clock": -1e300}])", "\"clock\""},
