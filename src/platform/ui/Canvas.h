@@ -4,10 +4,11 @@
 // siblings in order), and routes presses to the top-most shown element before the world sees
 // them.
 //
-// Scaling: by default the whole reference area fits the window (scale = min(w/1080, h/1920),
-// Unity's "Expand"), so a portrait layout stays entirely on screen in a landscape window and
-// the spare room goes to the sides; anchored elements follow the window's edges.
-// MatchWidthOrHeight blends the width and height ratios logarithmically, as Unity does.
+// Scaling: by default the whole reference area fits the window (scale = min(w/1080, h/1920)),
+// so a portrait layout stays entirely on screen in a landscape window and the spare room goes
+// to the sides; anchored elements follow the window's edges. MatchWidthOrHeight blends the
+// width and height ratios logarithmically (the geometric mean at 0.5), so a layout grows
+// evenly between the two.
 // Presses and pixel rectangles use the window size the engine's input reports; Draw lays out
 // for the painter's size. The app keeps the two equal.
 
