@@ -55,7 +55,7 @@ int RunWindow(const Options& o) {
     if (driver == "offscreen" || driver == "dummy") {
         std::fprintf(stderr,
                      "gyrebound: no display to show a window on (SDL video driver \"%s\"); "
-                     "to play without one use `gyrebound sim`\n",
+                     "to run without one use `gyrebound sim`\n",
                      driver.c_str());
         return 1;
     }
