@@ -5,10 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/WallClock.h"
+#include "state/nrbf/DateTime.h"
 
 namespace gb {
 
 namespace {
+
+// No move of the clock can be longer than the whole range of times a save can hold.
+constexpr double kMaxClockStep = static_cast<double>(DateTime::kMaxTicks / kTicksPerSecond);
 
 bool ReadPoint(const nlohmann::json& v, Vec2* out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
@@ -88,6 +92,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             } else {
                 return fail("\"clock\" must be \"+seconds\" or an ISO time");
             }
+            if (ev.clockRelative && !(std::abs(ev.clockSeconds) <= kMaxClockStep))
+                return fail("\"clock\" moves the clock by more than the years 0001..9999 span");
         } else if (e.contains("ad")) {
             ev.kind = ScriptEvent::Kind::Ad;
             static const char* kOutcomes[] = {"ready", "finished", "skipped", "failed"};

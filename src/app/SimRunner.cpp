@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/Game.h"
@@ -15,6 +16,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Canvas.h"
+#include "state/nrbf/DateTime.h"
 
 namespace gb {
 
@@ -48,7 +50,22 @@ bool ReadText(const std::string& path, std::string* out) {
     std::ostringstream s;
     s << in.rdbuf();
     *out = s.str();
-    return true;
+    return !in.bad();
+}
+
+/// The time of the first clock event that takes the local clock, starting at `localTicks`,
+/// outside the times a save can hold (0001-01-01 to 9999-12-31).
+std::optional<double> ClockLeavesRange(const InputScript& script, int64_t utcTicks,
+                                       int64_t offsetTicks) {
+    int64_t local = utcTicks + offsetTicks;
+    for (const ScriptEvent& ev : script.events) {
+        if (ev.kind != ScriptEvent::Kind::Clock) continue;
+        // Steps are bounded by the parser, so neither line can overflow.
+        local = ev.clockRelative ? local + SecondsToTicks(ev.clockSeconds)
+                                 : ev.clockUtcTicks + offsetTicks;
+        if (local < 0 || local > DateTime::kMaxTicks) return ev.at;
+    }
+    return std::nullopt;
 }
 
 class Simulation {
@@ -137,13 +154,23 @@ SimOutcome Simulate(const Options& o, const std::string* inputJson) {
     std::string text, error;
     if (inputJson) {
         text = *inputJson;
-    } else if (!o.inputFile.empty() && !ReadText(o.inputFile, &text)) {
-        return fail(2, "cannot read input file " + o.inputFile);
+    } else if (!o.inputFile.empty()) {
+        // A folder opens as a stream that reads nothing: it would run as an empty script.
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.inputFile, ec))
+            return fail(2, "input file " + o.inputFile + " is a folder, not a file");
+        if (!ReadText(o.inputFile, &text)) return fail(2, "cannot read input file " + o.inputFile);
     }
     if (!text.empty()) {
         auto parsed = InputScript::Parse(text, &error);
         if (!parsed) return fail(2, "input file " + o.inputFile + ": " + error);
         script = std::move(*parsed);
+    }
+    if (auto at = ClockLeavesRange(script, utc, offset)) {
+        char when[32];
+        std::snprintf(when, sizeof when, "%.3f", *at);
+        return fail(2, "input file " + o.inputFile + ": the clock event at " + when +
+                           " s moves the clock outside 0001-01-01..9999-12-31");
     }
 
     TempFolder temp;

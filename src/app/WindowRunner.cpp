@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FramePacer.h"
 #include "app/Game.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/core/Services.h"
@@ -55,6 +56,15 @@ int RunWindow(const Options& o) {
     SdlSession sdl;
     if (!sdl.ok) {
         std::fprintf(stderr, "gyrebound: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        std::fprintf(stderr,
+                     "gyrebound: no display to show a window on (SDL video driver \"%s\"); "
+                     "to run without one use `gyrebound sim`\n",
+                     driver.c_str());
         return 1;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -133,12 +143,10 @@ int RunWindow(const Options& o) {
                             renderer->Name().c_str());
                 break;
             }
-            if (!renderer->Vsync()) {
-                int fps = game.engine().targetFrameRate > 0 ? game.engine().targetFrameRate : 60;
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-                double wait = 1.0 / fps - spent;
-                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-            }
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+            double wait =
+                FramePacer::SleepFor(spent, game.engine().targetFrameRate, renderer->Vsync());
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }
     if (code == 0 && !Platform().fault.empty()) {

@@ -81,6 +81,8 @@ void BadRingBehavior::Update() {
 
 void BadRingBehavior::EnableRing() {
     if (Collider* c = badRingCollider.get()) c->SetEnabled(true);
+    // The fade's last frame falls short of the charge time; charged reads as full opacity.
+    SetAlpha(1);
     if (GM* gm = GM::instance.get()) {
         ++gm->badRingsHit;
         const int most = LevelBadRings(*gm);

@@ -33,8 +33,8 @@ public:
     void Update() override;
     void OnContact(Object* other, const std::string& otherTag) override;
 
-    /// Turns the contact shape back on and counts the ring as charged again (at most the
-    /// level's bad-ring count).
+    /// Turns the contact shape back on, shows the ring at full opacity and counts it as charged
+    /// again (at most the level's bad-ring count).
     void EnableRing();
     /// Restores the round manager's count to the level's bad-ring count.
     void ResetBadRings();

@@ -128,8 +128,7 @@ void Bricks::Update() {
     if (gm && gm->bricksLeft == 0 && !lightRingCheck && !pointCheck) {
         ScoreTextSpawn(scoreText2);
         gm->score += kClearBonus;
-        // Set as written, without the lookup the break path uses.
-        SetLabelText(gm->scoreText, "Score: " + FormatFloat(gm->score));
+        SetLabelText(gm->scoreText, ScoreLine("Score:", gm->score));
         SpawnHere(flash, kFlashDepth);
         pointCheck = true;
         GB_INVOKE(DestroyBrick, 0.05f);

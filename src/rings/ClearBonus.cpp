@@ -16,8 +16,7 @@ void PayClearBonus(Object& ring, const Template& scoreText2, const Template& fla
     SpawnAt(&ring, scoreText2, depth::kRingText);
     if (GM* gm = GM::instance.get()) {
         gm->score += kClearBonus;
-        // Set as written, without the lookup the break path uses.
-        SetLabelText(gm->scoreText, "Score: " + FormatFloat(gm->score));
+        SetLabelText(gm->scoreText, ScoreLine("Score:", gm->score));
     }
     SpawnAt(&ring, flash, depth::kFlash);
 }

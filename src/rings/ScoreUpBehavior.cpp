@@ -46,8 +46,7 @@ void ScoreUpBehavior::OnOverlapBegin(Object* /*other*/, const std::string& other
     if (otherTag != "Paddle" || scoreCounted) return;
     if (GM* gm = GM::instance.get()) {
         gm->score += static_cast<float>(scoreUpAmount);
-        // Set as written, without the lookup the score line otherwise uses.
-        SetLabelText(gm->scoreText, "Score: " + FormatFloat(gm->score));
+        SetLabelText(gm->scoreText, ScoreLine("Score:", gm->score));
     }
     SpawnAt(object(), scoreText, depth::kCaughtText);
     if (SoundManager::instance) SoundManager::instance->PointUpSound();

@@ -11,6 +11,7 @@
 #include "platform/core/Services.h"
 #include "play/CameraManager.h"
 #include "play/GM.h"
+#include "rings/GameOverCover.h"
 #include "rings/LifePaddleFlash.h"
 #include "scenes/LevelHud.h"
 #include "scenes/templates/Templates.h"
@@ -94,6 +95,8 @@ void BuildLevelScene(Engine& e, int buildIndex) {
     gm->scoreSpawnItem4 = kit.scoreSpawnItem4;
     gm->blockerRing = BuildBarrierRing(e, arena::kCentre);
     WireRoundManager(*gm, hud);
+    // The game-over window is what covers the arena once the round is over.
+    if (hud.gameOver) e.Create("GameOverCover")->Add<GameOverCover>()->gOCover = hud.gameOver;
     AddPaddleFlashes(hud);
     // The finale's first clear grants a Multi-Ball and a Barrier Ring.
     if (entry.areaIndex == 1 && entry.levelIndex == 20 && hud.canvas)

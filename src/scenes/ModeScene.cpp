@@ -7,6 +7,7 @@
 #include "platform/render/ShapeSprite.h"
 #include "play/CameraManager.h"
 #include "play/GM.h"
+#include "rings/GameOverCover.h"
 #include "scenes/templates/Templates.h"
 
 namespace gb {
@@ -51,6 +52,8 @@ GM* BuildModeRound(Engine& e, int sceneIndex, LevelHudRefs& hud) {
     gm->winParticles = WinBurstTemplate();
     gm->fingerParticles = TouchHintTemplate();
     WireRoundManager(*gm, hud);
+    // The game-over window is what covers the arena once the round is over.
+    if (hud.gameOver) e.Create("GameOverCover")->Add<GameOverCover>()->gOCover = hud.gameOver;
     return gm;
 }
 

@@ -1,13 +1,19 @@
 // The title screen (scene 2): the game's name, the way into every mode, the hearts, batteries
 // and item counts, the free-battery buttons, and the windows of the title menus.
 
+#include <algorithm>
+#include <cmath>
+
 #include "arcade/LoadOnClick.h"
 #include "audio/MusicManager.h"
 #include "boot/SceneIndex.h"
 #include "boot/TitleGlobalParaManager.h"
+#include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "rings/TitleSpin.h"
 #include "scenes/LandscapeLayout.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleParts.h"
@@ -52,6 +58,28 @@ using namespace titleparts;
 namespace {
 
 constexpr Vec2 kTileSize{230, 170};
+
+constexpr float kEmblemTurn = 20;  // degrees per second
+
+/// A faint arena behind the game's name, its paddles and ball turning with the object.
+void BuildTitleEmblem(Engine& e, Object* root) {
+    Image* emblem = MakeShape(e, root, "titleEmblem", kTop, {0, -330}, {380, 380},
+                              Image::Shape::Rect, Theme::kAccent.WithAlpha(0.3f));
+    emblem->blend = BlendMode::Additive;
+    Object* self = emblem->object();
+    emblem->draw = [self](Painter& p, Rect r, Color c) {
+        const Vec2 centre = r.Center();
+        const float radius = std::min(r.w, r.h) / 2, turn = self->localRotation;
+        p.Annulus(centre, radius * 0.9f, radius * 0.96f, c);
+        for (float side : {0.0f, 180.0f})
+            p.Arc(centre, radius * 0.78f, radius * 0.07f, turn + side - 24, turn + side + 24,
+                  Theme::kAccentAlt.WithAlpha(c.a * 1.6f));
+        const float a = (turn + 90) * kDegToRad;
+        p.FillCircle(centre + Vec2{std::cos(a), std::sin(a)} * (radius * 0.42f), radius * 0.06f,
+                     Theme::kText.WithAlpha(c.a * 1.6f));
+    };
+    self->Add<TitleSpin>()->rotateTitleSpeed = kEmblemTurn;
+}
 
 /// Hearts, the life countdown and the batteries along the top edge.
 void BuildTopBar(TitleBuild& b) {
@@ -196,6 +224,7 @@ void BuildTitleScene(Engine& e) {
 
     BuildTopBar(b);
     Object* root = MakeFill(e, b.canvas, "titleMain");
+    BuildTitleEmblem(e, root);
     Label* title = MakeLabel(e, root, "titleText", kTop, {0, -330}, {1000, 200}, Theme::kFontTitle,
                              "", "Gyrebound");
     title->bold = true;

@@ -1,7 +1,8 @@
 #pragma once
 // Conversion between the two save records and their MS-NRBF files, byte for byte as Mono's
-// BinaryFormatter writes them for a Unity-built game (classes "PlayerData" and "TimerData" with
-// no namespace, the root object id 1, the library id 2, arrays after the class record).
+// BinaryFormatter writes them: classes "PlayerData" and "TimerData" in no namespace, in the
+// library kSaveLibraryName, the root object id 1, the library id 2, arrays after the class
+// record.
 
 #include <cstdint>
 #include <span>

@@ -91,8 +91,8 @@ TEST_P(Scenario, ReachesItsExpectedState) {
 
 INSTANTIATE_TEST_SUITE_P(Files, Scenario, ::testing::ValuesIn(ScenarioFiles()),
                          [](const auto& param) {
-                             std::string name = param.param.parent_path().filename().string() + "_" +
-                                                param.param.stem().string();
+                             std::string name = param.param.parent_path().filename().string() +
+                                                "_" + param.param.stem().string();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
@@ -108,6 +108,42 @@ TEST(Simulator, SameSeedOptionsAndInputGiveTheSameState) {
     ASSERT_EQ(a.exitCode, 0) << a.error;
     EXPECT_EQ(a.state.dump(2), b.state.dump(2));
     EXPECT_EQ(a.state["scene"], 2);
+}
+
+// An input path naming a folder used to run as an empty script, and "+1e300" was cast to
+// ticks unchecked; a clock moved outside the years 0001..9999 cannot be kept in a save.
+TEST(Simulator, BadInputFilesAndClockEventsAreErrorsWithStatus2) {
+    const fs::path folder = fs::temp_directory_path();
+    const struct {
+        const char* name;
+        std::string inputFile;  // used when `input` is empty
+        std::string input;
+        const char* says;
+    } cases[] = {
+        {"folder", folder.string(), "", "is a folder"},
+        {"missing", (folder / "gyrebound-no-such-input.json").string(), "", "cannot read"},
+        {"huge", "", R"([{"at": 0, "clock": "+1e300"}])", "\"clock\""},
+        {"hugeNumber", "", R"([{"at": 0, "clock": -1e300}])", "\"clock\""},
+        {"pastYear9999", "", R"([{"at": 0, "clock": "+260000000000"}])", "9999"},
+        {"beforeYear1", "", R"([{"at": 0, "clock": "-70000000000"}])", "0001"},
+        {"stepByStep", "",
+         R"([{"at": 0, "clock": "+200000000000"}, {"at": 0.1, "clock": "+200000000000"}])", "9999"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = gb::ParseCommandLine({"sim", "--frames", "10"});
+        ASSERT_TRUE(parsed.options);
+        parsed.options->inputFile = c.inputFile;
+        gb::SimOutcome outcome =
+            gb::Simulate(*parsed.options, c.input.empty() ? nullptr : &c.input);
+        EXPECT_EQ(outcome.exitCode, 2) << c.name;
+        EXPECT_NE(outcome.error.find(c.says), std::string::npos) << c.name << ": " << outcome.error;
+    }
+    // The whole range is usable: to the last day and back to the first.
+    std::string edges =
+        R"([{"at": 0, "clock": "9999-12-31T23:59:59Z"}, {"at": 0.05, "clock": "-315537897599"}])";
+    auto parsed = gb::ParseCommandLine({"sim", "--frames", "10"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(gb::Simulate(*parsed.options, &edges).exitCode, 0);
 }
 
 }  // namespace

@@ -79,5 +79,26 @@ TEST_F(BadRings, TheFadeRunsThroughTheLastPartOfTheChargeTime) {
     EXPECT_NEAR(Alpha(bad), 0.6f, 0.02f) << "halfway through the fade";
 }
 
+// The fade's last frame lies a little before the charge time runs out (0.91 at 60 frames per
+// second): a recharged ring must end at full opacity, whether by its own time or by a group
+// reset that began while it faded.
+TEST_F(BadRings, ARechargedRingEndsAtFullOpacity) {
+    for (bool groupReset : {false, true}) {
+        SCOPED_TRACE(groupReset ? "group reset during the fade" : "charge time over");
+        bad->OnContact(nullptr, "Ball");
+        gm().badRingsHit = 1;  // keep the ball: only the picture is under test
+        if (groupReset) {
+            bad->rechargeTime = 5 - 0.1f;
+            Step();
+            gm().badRingsHit = 0;
+            Seconds(0.5f);
+        } else {
+            Seconds(5.2f);
+        }
+        EXPECT_TRUE(bad->badRingCollider->enabled());
+        EXPECT_FLOAT_EQ(Alpha(bad), 1);
+    }
+}
+
 }  // namespace
 }  // namespace gb::test

@@ -16,6 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollBar.h"
+#include "rings/GameOverCover.h"
+#include "rings/TitleSpin.h"
 #include "state/LifeTimerRewards.h"
 #include "ui/CloseWindow.h"
 #include "ui/MGScores.h"
@@ -499,6 +501,33 @@ TEST_F(Title, EveryTextOfTheTitleChoiceScreenAndChallengeExtrasHasItsTranslation
         for (const auto& [code, table] : tables)
             EXPECT_EQ(Untranslated(o, table), std::vector<std::string>{}) << code << " " << mine;
     }
+}
+
+// The title's emblem turns at its scene's rate; the play scenes with a game over give their
+// game-over window to a GameOverCover, which keeps it hidden until the round is over.
+TEST_F(Title, TheTitleTurnsAndTheGameOverWindowIsTheCover) {
+    Open(Agree);
+    auto spins = e().FindBehaviours<TitleSpin>();
+    ASSERT_EQ(spins.size(), 1u);
+    TitleSpin& spin = *spins.front();
+    EXPECT_GT(spin.rotateTitleSpeed, 0);
+    const float before = spin.object()->localRotation;
+    for (int i = 0; i < 60; ++i) Step();
+    EXPECT_NEAR(spin.object()->localRotation - before, spin.rotateTitleSpeed, 0.01f);
+
+    for (int scene : {scene::kChallenge, scene::LevelScene(1, 1), scene::LevelScene(10, 20)}) {
+        SCOPED_TRACE(scene);
+        e().LoadSceneNow(scene);
+        Step();
+        auto covers = e().FindBehaviours<GameOverCover>();
+        ASSERT_EQ(covers.size(), 1u);
+        ASSERT_TRUE(covers.front()->gOCover);
+        EXPECT_EQ(covers.front()->gOCover.get(), GM::instance->gameOver.get());
+        EXPECT_FALSE(covers.front()->gOCover->activeSelf());
+    }
+    e().LoadSceneNow(scene::kChill);  // no game over in Chill mode
+    Step();
+    EXPECT_TRUE(e().FindBehaviours<GameOverCover>().empty());
 }
 
 TEST_F(Title, EveryTextOfThePlayScenesHasItsTranslations) {

@@ -1,5 +1,5 @@
-// The interop peer: the two save records as a Unity-built game declares them, written and read
-// with Mono's real BinaryFormatter.
+// The interop peer: the two save records declared as plain serialisable classes in no
+// namespace, with the members in file order, written and read with Mono's real BinaryFormatter.
 //   mono NrbfPeer.exe write DIR   writes mono_*.dat with varied values, and beside each a .txt
 //                                 dump of the values it meant to write
 //   mono NrbfPeer.exe dump FILE   reads a PlayerData or TimerData stream, prints every field

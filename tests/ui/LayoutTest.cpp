@@ -1,4 +1,4 @@
-// Anchors, pivots and scaling resolve as Unity's RectTransform and CanvasScaler would.
+// Anchors, pivots, offsets and the canvas's scale rule place elements where the layout says.
 
 #include "UiTestSupport.h"
 #include "platform/ui/Panel.h"
@@ -33,7 +33,7 @@ TEST_P(AnchorTest, ResolvesAgainstTheReferenceCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Unity, AnchorTest,
+    Layout, AnchorTest,
     ::testing::Values(
         AnchorCase{"centred",
                    {.5f, .5f},
@@ -85,7 +85,7 @@ TEST_F(UiTest, ChildrenResolveInsideTheirParentsScaledRect) {
     ExpectRect(child->CanvasRect(), {640, 1060, 100, 100});
 }
 
-TEST_F(UiTest, OffsetsSetTheCornersAsUnitysOffsetMinAndMax) {
+TEST_F(UiTest, OffsetsPlaceTheLowerLeftAndUpperRightCorners) {
     auto* e = Make<Panel>("e");
     e->anchorMin = {0, 0};
     e->anchorMax = {1, 1};

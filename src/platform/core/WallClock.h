@@ -1,6 +1,7 @@
 #pragma once
 // The local wall clock, read through one interface so the simulator can set and advance it.
 
+#include <cmath>
 #include <cstdint>
 
 namespace gb {
@@ -20,6 +21,15 @@ public:
     int64_t NowUtcTicks() const override;
 };
 
+constexpr int64_t kTicksPerSecond = 10'000'000;
+
+/// `seconds` (finite, |seconds| < 9e11) as ticks, exact for whole seconds.
+inline int64_t SecondsToTicks(double seconds) {
+    const auto whole = static_cast<int64_t>(seconds);
+    return whole * kTicksPerSecond +
+           static_cast<int64_t>(std::llround((seconds - static_cast<double>(whole)) * 1e7));
+}
+
 /// A clock that stands still until set or advanced (the simulator's clock). Local time is UTC
 /// plus a fixed offset.
 class ManualClock final : public WallClock {
@@ -28,14 +38,13 @@ public:
         : utc_(utcTicks), offset_(localOffsetTicks) {}
     int64_t NowLocalTicks() const override { return utc_ + offset_; }
     int64_t NowUtcTicks() const override { return utc_; }
-    void Advance(double seconds) { utc_ += static_cast<int64_t>(seconds * 1e7); }
+    void Advance(double seconds) { utc_ += SecondsToTicks(seconds); }
     void SetUtc(int64_t utcTicks) { utc_ = utcTicks; }
 
 private:
     int64_t utc_, offset_;
 };
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
 /// Ticks of 1970-01-01T00:00:00.
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 

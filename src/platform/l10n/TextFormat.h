@@ -6,11 +6,11 @@
 
 namespace gb {
 
-/// A single-precision number as C#'s float.ToString() prints it on the Mono runtime the game
-/// was made for (the "G" form, culture invariant): at most 7 significant digits, rounded half
-/// away from zero, trailing zeros and a bare decimal point dropped; scientific form
-/// ("1E+07", "1.234568E+07", "1E-05") when the decimal exponent is 7 or more or -5 or less.
-/// "NaN", "Infinity", "-Infinity"; -0 prints as "0". Examples: 1.5, 2, 12.9, 0.1, 123456.7.
+/// A single-precision number in the general form of every score on screen, the same in every
+/// language: at most 7 significant digits, rounded half away from zero, trailing zeros and a bare
+/// decimal point dropped; scientific form ("1E+07", "1.234568E+07", "1E-05") when the decimal
+/// exponent is 7 or more or -5 or less. "NaN", "Infinity", "-Infinity"; -0 prints as "0". Examples:
+/// 1.5, 2, 12.9, 0.1, 123456.7.
 std::string FormatFloat(float value);
 
 /// Plain decimal text of an integer.

@@ -398,7 +398,7 @@ void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,
         std::shared_ptr<LifeFlag> life;
     };
     Receiver receivers[2] = {{self.object, self.life}, {nullptr, nullptr}};
-    // As with a compound body in Unity, the body's object hears of its child colliders' contacts.
+    // A body built of child colliders acts as one: its own object hears of their contacts too.
     if (self.body && self.body->object != self.object)
         receivers[1] = {self.body->object, self.body->life};
     std::shared_ptr<LifeFlag> otherLife = other.life;

@@ -5,12 +5,12 @@
 // them.
 //
 // Scaling: by default the whole reference area fits a portrait window (scale = min(w/1080,
-// h/1920), Unity's "Expand"). A landscape window keeps the reference width as its height
-// (scale = min(w/1440, h/1080)): the interface keeps the size it has on a portrait screen of the
-// same short side, instead of shrinking to fit 1920 units into the height, and the layout uses
-// the room to the sides; windows taller than that room shrink to fit (UIElement::fitInside).
-// Anchored elements follow the window's edges.
-// MatchWidthOrHeight blends the width and height ratios logarithmically, as Unity does.
+// h/1920)). A landscape window keeps the reference width as its height (scale = min(w/1440,
+// h/1080)): the interface keeps the size it has on a portrait screen of the same short side,
+// instead of shrinking to fit 1920 units into the height, and the layout uses the room to the
+// sides; windows taller than that room shrink to fit (UIElement::fitInside). Anchored elements
+// follow the window's edges. MatchWidthOrHeight blends the width and height ratios
+// logarithmically (the geometric mean at 0.5), so a layout grows evenly between the two.
 // Presses and pixel rectangles use the window size the engine's input reports; Draw lays out
 // for the painter's size. The app keeps the two equal.
 

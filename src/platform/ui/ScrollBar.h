@@ -1,8 +1,9 @@
 #pragma once
-// A vertical scroll bar: value 1 puts the handle at the top, 0 at the bottom, as Unity's
-// bottom-to-top bars in scroll views. `size` is the handle's share of the bar (what part of the
-// content shows). Dragging the handle moves it with the finger; a press on the track jumps the
-// handle's centre there. onValueChanged runs when the value changes by either, or by SetValue.
+// A vertical scroll bar whose value is how far the content is from its end: 1 puts the handle at
+// the top (the start of a document), 0 at the bottom (its end). `size` is the handle's share of the
+// bar (what part of the content shows). Dragging the handle moves it with the finger; a press on
+// the track jumps the handle's centre there. onValueChanged runs when the value changes by either,
+// or by SetValue.
 
 #include <functional>
 

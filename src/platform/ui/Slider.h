@@ -1,8 +1,9 @@
 #pragma once
-// A horizontal slider from minValue (left) to maxValue (right), dragged by its handle or set by
-// a press on the track. As in Unity, setting the value (from code or by dragging) runs
-// onValueChanged only when the stored value actually changes; SetValueWithoutNotify never runs
-// it. With wholeNumbers the value is rounded to the nearest integer (halves to even).
+// A horizontal slider from minValue (left) to maxValue (right), dragged by its handle or set by a
+// press on the track. Setting the value (from code or by dragging) runs onValueChanged only when
+// the stored value actually changes, so a handler that sets it again cannot loop;
+// SetValueWithoutNotify never runs it. With wholeNumbers the value is rounded to the nearest
+// integer (halves to even).
 
 #include <functional>
 

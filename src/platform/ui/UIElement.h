@@ -1,8 +1,9 @@
 #pragma once
-// The base of every interface widget: a rectangle laid out against its parent's with anchors,
-// a pivot, an anchored position and a size delta, as Unity's RectTransform does, in canvas
-// units with y up. Also a group alpha that children inherit, and pointer hooks for widgets
-// that take presses.
+// The base of every interface widget: a rectangle laid out against its parent's in canvas units
+// with y up. Two anchors pick points of the parent's rectangle (equal anchors: one point; apart: a
+// stretch), the pivot is the point of this rectangle that the anchored position places, and the
+// size delta is the size beyond the anchors' span. Also a group alpha that children inherit, and
+// pointer hooks for widgets that take presses.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Inspect.h"
@@ -53,8 +54,7 @@ public:
     void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt = {0.5f, 0.5f});
     /// Fills the parent, inset by `inset` on every side.
     void Stretch(float inset = 0);
-    /// Unity's offsetMin/offsetMax: the lower-left and upper-right corners' offsets from the
-    /// anchors.
+    /// Places the lower-left and upper-right corners at these offsets from their anchors.
     void SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
 
     /// This element's placement inside a parent placed at `parent`.
