@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/storage/StorageSync.h"
+
 namespace gb {
 
 namespace {
@@ -139,6 +141,7 @@ bool WriteAtomically(const std::string& path, std::span<const uint8_t> bytes, st
         return Fail(error, what, path, err);
     }
     SyncFolder(folder);
+    PersistWrites();
     return true;
 }
 
