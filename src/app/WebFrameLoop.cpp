@@ -9,6 +9,7 @@
 
 #include "app/StateDump.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UIElement.h"
 
 namespace gb {
 
@@ -88,6 +89,19 @@ EMSCRIPTEN_KEEPALIVE const char* gb_web_button(const char* calls) {
     if (!gb::gFrame) return "";
     if (auto c = gb::FindButtonCentre(gb::gFrame->game().engine(), calls))
         text = std::to_string(c->x) + " " + std::to_string(c->y);
+    return text.c_str();
+}
+
+/// "x y w h": the canvas pixel rectangle of the shown interface object `name`, or "" if none.
+EMSCRIPTEN_KEEPALIVE const char* gb_web_element(const char* name) {
+    static std::string text;
+    text.clear();
+    gb::Object* o = gb::gFrame ? gb::gFrame->game().engine().Find(name) : nullptr;
+    if (auto* ui = o ? o->Get<gb::UIElement>() : nullptr) {
+        gb::Rect r = ui->PixelRect();
+        text = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " +
+               std::to_string(r.h);
+    }
     return text.c_str();
 }
 
