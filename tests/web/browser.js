@@ -24,22 +24,33 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (scripts/install-deps installs it); or set CHROMIUM');
 }
 
+const phone = {
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+const launchOptions = () => ({
+  executablePath: chromiumPath(),
+  headless: true,
+  // Chromium refuses to start its sandbox as root; everyone else keeps it.
+  chromiumSandbox: process.getuid?.() !== 0,
+  args: ['--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync'],
+});
+
+/// A browser whose every new context (newPhone) is a phone with empty storage and caches.
+async function launchBrowser() {
+  const browser = await chromium.launch(launchOptions());
+  return { browser, newPhone: () => browser.newContext(phone) };
+}
+
 /// A browser with a profile of its own (kept across pages, as a phone keeps its storage),
 /// emulating a phone: 390x844 CSS pixels at 3 device pixels each, touch.
 async function launchPhone() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gyrebound-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(),
-    headless: true,
-    // Chromium refuses to start its sandbox as root; everyone else keeps it.
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    isMobile: true,
-    hasTouch: true,
-  });
+  const context = await chromium.launchPersistentContext(profile,
+                                                         { ...launchOptions(), ...phone });
   return {
     context,
     async close() {
@@ -172,7 +183,7 @@ class GamePage {
   }
 }
 
-module.exports = { launchPhone, serveBuild, GamePage, root };
+module.exports = { launchBrowser, launchPhone, serveBuild, GamePage, root };
 
 /// Fingers through the DevTools protocol, which, unlike a tap, can move and overlap.
 class Fingers {
