@@ -30,7 +30,7 @@ function serve(root, port = 0) {
       res.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
         'Content-Length': body.length,
-        'Cache-Control': 'no-cache',
+        'Cache-Control': 'no-store',  // offline starts come from the service worker only
       });
       res.end(req.method === 'HEAD' ? undefined : body);
     });

@@ -94,6 +94,11 @@ test('a hidden tab pauses the round, saves, and runs nothing until it shows', as
   assert.equal(shown.singles.UIManager.isPaused, true, 'the round stays paused');
 });
 
+test('the back gesture acts as Escape: it leaves the paused round', async () => {
+  await page.goBack();
+  await game.waitForScene(2, 5000);
+});
+
 test('a reload keeps the consent and the batteries', async () => {
   const saved = (await game.state()).player;
   await page.reload();
@@ -104,6 +109,32 @@ test('a reload keeps the consent and the batteries', async () => {
   assert.equal(st.player.termsAgreed, true);
   assert.equal(st.player.coins, saved.coins);
   assert.ok(!st.shown.includes('tacPrivacyPanel'), 'no consent window after a reload');
+  assert.deepEqual(game.errors, []);
+});
+
+test('the canvas follows a rotation at the device pixel ratio', async () => {
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(500);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, scrollY: window.scrollY, scrollX: window.scrollX };
+  });
+  assert.deepEqual(canvas, { w: 844 * 3, h: 390 * 3, scrollY: 0, scrollX: 0 });
+  const play = await game.button('LoadOnClick.LoadScene(6)');
+  assert.ok(play && play.x > 0 && play.x < 844 && play.y > 0 && play.y < 390,
+            `the play button lies outside the turned screen: ${JSON.stringify(play)}`);
+  await page.setViewportSize({ width: 390, height: 844 });
+});
+
+test('after the first visit the game starts offline', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await phone.context.setOffline(true);
+  try {
+    await page.reload();
+    await game.waitForScene(2);
+  } finally {
+    await phone.context.setOffline(false);
+  }
   assert.deepEqual(game.errors, []);
 });
 
