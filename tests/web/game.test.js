@@ -94,9 +94,13 @@ test('a hidden tab pauses the round, saves, and runs nothing until it shows', as
   assert.equal(shown.singles.UIManager.isPaused, true, 'the round stays paused');
 });
 
-test('the back gesture acts as Escape: it leaves the paused round', async () => {
+test('the back gesture and the Escape key act as Escape', async () => {
   await page.goBack();
-  await game.waitForScene(2, 5000);
+  await game.waitForScene(2, 5000);  // a paused round is left for the title
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(300);
+  assert.ok((await game.state()).shown.includes('QuitPanel'), 'on the title it asks to quit');
 });
 
 test('a reload keeps the consent and the batteries', async () => {
