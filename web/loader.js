@@ -56,6 +56,14 @@ function gbStart(options) {
   ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
     window.addEventListener(type, onUserAction, true);
   });
+  // A hidden tab plays nothing: the game stops there (its frame loop pauses) and so does the
+  // sound, which browsers would otherwise keep playing in the background.
+  document.addEventListener('visibilitychange', function () {
+    var sdl = window.Module && Module.SDL2;
+    if (!sdl || !sdl.audioContext) return;
+    if (document.hidden) sdl.audioContext.suspend();
+    else sdl.audioContext.resume();
+  });
   window.addEventListener('popstate', function () {
     history.pushState({ gyrebound: true }, '');
     if (Module._gb_web_escape) Module._gb_web_escape();

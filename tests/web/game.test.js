@@ -87,11 +87,13 @@ test('a hidden tab pauses the round, saves, and runs nothing until it shows', as
   const later = await game.state();
   assert.equal(later.frame, paused.frame, 'no frame runs in a hidden tab');
   assert.ok((await game.storedAt('PlayerInfo13.dat')) >= hiddenAt - 1000, 'the record is saved');
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
   await game.setHidden(false);
   await page.waitForTimeout(300);
   const shown = await game.state();
   assert.ok(shown.frame > later.frame, 'frames run again once the tab shows');
   assert.equal(shown.singles.UIManager.isPaused, true, 'the round stays paused');
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
 });
 
 test('the back gesture and the Escape key act as Escape', async () => {
