@@ -18,8 +18,6 @@ add_library(SDL2_image::SDL2_image INTERFACE IMPORTED)
 
 # Exceptions are caught (level and save-file parsing), so every object is built with them.
 add_compile_options(-fexceptions)
-# EM_ASM blocks name their arguments $0, $1...
-add_compile_options(-Wno-dollar-in-identifier-extension)
 
 # SDL2's JavaScript side needs these library functions, whose names start with '$': CMake
 # would mangle them on a command line, so they are passed in a file.

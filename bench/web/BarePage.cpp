@@ -8,6 +8,10 @@
 
 #include <cstdio>
 
+EM_JS(void, gb_page_scene, (int scene), {
+    if (Module.gbScene) Module.gbScene(scene);
+});
+
 namespace {
 
 SDL_Renderer* gRenderer = nullptr;
@@ -27,7 +31,7 @@ void Frame() {
     SDL_RenderPresent(gRenderer);
     if (!gReported) {
         gReported = true;
-        EM_ASM({ if (Module.gbScene) Module.gbScene(2); });
+        gb_page_scene(2);
     }
 }
 

@@ -11,6 +11,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIElement.h"
 
+// The page hides its loading bar at the first frame and times the first title frame.
+EM_JS(void, gb_page_scene, (int scene), {
+    if (Module.gbScene) Module.gbScene(scene);
+});
+EM_JS(void, gb_page_quit, (), {
+    if (Module.gbQuit) Module.gbQuit();
+});
+
 namespace gb {
 
 namespace {
@@ -28,12 +36,11 @@ void OnAnimationFrame() {
     int scene = gFrame->game().engine().activeScene();
     if (scene != gReportedScene) {
         gReportedScene = scene;
-        // The page hides its loading bar at the first frame and times the first title frame.
-        EM_ASM({ if (Module.gbScene) Module.gbScene($0); }, scene);
+        gb_page_scene(scene);
     }
     if (!goOn) {
         emscripten_cancel_main_loop();
-        EM_ASM({ if (Module.gbQuit) Module.gbQuit(); });
+        gb_page_quit();
     }
 }
 
