@@ -195,7 +195,8 @@ class Fingers {
     return new Fingers(await page.context().newCDPSession(page));
   }
 
-  /// Sends one touch event; `points` are the fingers still on the screen: [{x, y, id}].
+  /// Sends one touch event; `points` are all the fingers on the screen after it, [{x, y, id}]:
+  /// one left out of a touchStart or touchMove lifts, and a touchEnd lifts every one.
   async send(type, points) {
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   }

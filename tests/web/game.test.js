@@ -78,6 +78,22 @@ test('the ball launches when the finger lifts', async () => {
     null, { timeout: 5000 });
 });
 
+test('each finger is its own: when a second finger lifts, the first still holds', async () => {
+  const grip = { x: 195, y: 790, id: 1 }, other = { x: 300, y: 400, id: 2 };
+  const holding = async () => (await game.state()).singles.MovePaddles.paddleMoveable;
+  await fingers.send('touchStart', [grip]);
+  await page.waitForTimeout(250);
+  assert.equal(await holding(), true, 'the first finger holds the grip');
+  await fingers.send('touchStart', [grip, other]);
+  await page.waitForTimeout(150);
+  await fingers.send('touchMove', [grip]);  // the finger left out lifts
+  await page.waitForTimeout(250);
+  assert.equal(await holding(), true, 'the other finger lifted; the first still holds');
+  await fingers.send('touchEnd', []);
+  await page.waitForTimeout(250);
+  assert.equal(await holding(), false, 'the first finger lifted');
+});
+
 test('a hidden tab pauses the round, saves, and runs nothing until it shows', async () => {
   const hiddenAt = Date.now();
   await game.setHidden(true);
