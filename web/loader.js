@@ -14,26 +14,38 @@ function gbStart(options) {
     bar.style.width = Math.min(100, total ? (100 * got) / total : 0) + '%';
   }
 
-  function download(file) {
-    return fetch(file).then(function (response) {
-      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
-      if (!response.body) return response.arrayBuffer();
-      var reader = response.body.getReader(), parts = [], size = 0;
-      function pump() {
+  // Counts the bytes of `response` as they arrive; resolves to a response of the same bytes.
+  function counted(file, response) {
+    if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+    if (!response.body) return response;
+    var size = 0;
+    var reader = response.body.getReader();
+    var stream = new ReadableStream({
+      pull: function (controller) {
         return reader.read().then(function (step) {
-          if (step.done) {
-            var all = new Uint8Array(size), at = 0;
-            parts.forEach(function (p) { all.set(p, at); at += p.length; });
-            return all.buffer;
-          }
-          parts.push(step.value);
+          if (step.done) return controller.close();
           size += step.value.length;
           loaded[file] = size;
           showProgress();
-          return pump();
+          controller.enqueue(step.value);
         });
       }
-      return pump();
+    });
+    return new Response(stream, { headers: response.headers });
+  }
+
+  function download(file) {
+    return fetch(file).then(function (r) { return counted(file, r); });
+  }
+
+  // The program compiles while it downloads (where the browser can), beside the data package.
+  function compile(file) {
+    var response = download(file);
+    if (!WebAssembly.compileStreaming) {
+      return response.then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+    }
+    return WebAssembly.compileStreaming(response).catch(function () {
+      return fetch(file).then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
     });
   }
 
@@ -48,7 +60,7 @@ function gbStart(options) {
   function onUserAction() {
     var sdl = window.Module && Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
-    if (!armed && options.saveDir) {
+    if (!armed) {
       armed = true;
       history.pushState({ gyrebound: true }, '');
     }
@@ -82,11 +94,20 @@ function gbStart(options) {
     navigator.storage.persist().catch(function () {});
 
   var name = options.name;
-  Promise.all([download(name + '.wasm'), download(name + '.data')]).then(function (files) {
+  var program = compile(name + '.wasm');
+  var data = download(name + '.data').then(function (r) { return r.arrayBuffer(); });
+  Promise.all([program, data]).then(function (files) {
     window.Module = {
       canvas: canvas,
       arguments: options.saveDir ? ['--data-dir', options.saveDir] : [],
-      wasmBinary: files[0],
+      instantiateWasm: function (imports, receive) {
+        WebAssembly.instantiate(files[0], imports).then(function (instance) {
+          receive(instance, files[0]);
+        }, function (e) {
+          say('Gyrebound could not start (' + e.message + ').');
+        });
+        return {};
+      },
       getPreloadedPackage: function () { return files[1]; },
       gbSaveDir: options.saveDir,
       gbNotice: say,
@@ -100,7 +121,6 @@ function gbStart(options) {
       },
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
-      setStatus: function () {},
       onAbort: function (what) { say('Gyrebound stopped: ' + what); }
     };
     var script = document.createElement('script');
