@@ -10,9 +10,10 @@
 
 #include "app/FramePacer.h"
 #include "app/Game.h"
+#include "app/WebFrameLoop.h"
+#include "app/WindowFrame.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/core/Services.h"
-#include "platform/input/SdlInput.h"
 #include "platform/render/WindowIcon.h"
 #include "platform/render/WindowRenderer.h"
 
@@ -84,78 +85,42 @@ int RunWindow(const Options& o) {
         return 1;
     }
 
+    auto game = std::make_unique<Game>(o, std::make_unique<SdlMixerAudio>(), /*headless=*/false);
+    // The frame sets the screen size, which the boot scene needs, before the game starts.
+    auto frame = std::make_unique<WindowFrame>(window, std::move(renderer), std::move(game));
     std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (dataDir.empty()) {
         std::fprintf(stderr, "gyrebound: no data folder (give one with --data-dir)\n");
         return 1;
     }
-    int code = 0;
-    {
-        Game game(o, std::make_unique<SdlMixerAudio>(), /*headless=*/false);
-        int pw = 0, ph = 0, ww = 0, wh = 0;
-        auto resize = [&] {
-            SDL_GetRendererOutputSize(renderer->Renderer(), &pw, &ph);
-            SDL_GetWindowSize(window, &ww, &wh);
-            game.SetScreenSize(pw, ph);
-        };
-        resize();
-        if (!game.Start(dataDir, &error)) {
-            ShowFault(window, error);
-            code = 1;
-        } else {
-            SetWindowIcon(window, Platform().assetsDir + "/icons/gyrebound.svg");
-        }
-        const bool reportStartup = std::getenv("GYREBOUND_STARTUP_REPORT") != nullptr;
-        SdlInput input;
-        std::vector<InputEvent> events;
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        while (code == 0 && !game.engine().quitRequested()) {
-            // Hidden or minimised: draw nothing and sleep until something happens.
-            Uint32 wflags = SDL_GetWindowFlags(window);
-            bool hidden = (wflags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
-            SDL_Event ev;
-            bool have = hidden ? SDL_WaitEvent(&ev) == 1 : SDL_PollEvent(&ev) == 1;
-            while (have) {
-                if (ev.type == SDL_WINDOWEVENT && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-                    resize();
-                input.pixelScaleX = ww > 0 ? static_cast<float>(pw) / ww : 1;
-                input.pixelScaleY = wh > 0 ? static_cast<float>(ph) / wh : 1;
-                events.clear();
-                input.Translate(ev, pw, ph, &events);
-                for (auto& e : events) game.QueueInput(e);
-                have = SDL_PollEvent(&ev) == 1;
-            }
-            Uint64 now = SDL_GetPerformanceCounter();
-            double dt = static_cast<double>(now - last) / freq;
-            last = now;
-            if (hidden) dt = 0;  // no game time passes while nobody can see it
-            game.Frame(static_cast<float>(dt));
-            if (hidden) continue;
-            game.Render(renderer->Painter());
-            renderer->Painter().Present();
-            if (reportStartup && game.engine().activeScene() == 2) {
-                // Start-up measurement for scripts/bench: process start to the first title frame.
-                double ms = std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - ProcessStart())
-                                .count();
-                std::printf("startup: %.1f ms to the first title frame (%s renderer)\n", ms,
-                            renderer->Name().c_str());
-                break;
-            }
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            double wait =
-                FramePacer::SleepFor(spent, game.engine().targetFrameRate, renderer->Vsync());
-            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-        }
+    if (!frame->game().Start(dataDir, &error)) {
+        ShowFault(window, error);
+        return 1;
     }
-    if (code == 0 && !Platform().fault.empty()) {
+    SetWindowIcon(window, Platform().assetsDir + "/icons/gyrebound.svg");
+    frame->ResetClock();  // the first step passes no time spent starting
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(std::move(frame));  // never returns: the browser's animation frames go on
+    return 0;
+#else
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 paced = SDL_GetPerformanceCounter();
+    while (frame->Step()) {
+        // Hidden or minimised: sleep until something happens.
+        if (frame->Hidden()) SDL_WaitEvent(nullptr);
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - paced) / freq;
+        double wait = FramePacer::SleepFor(spent, frame->game().engine().targetFrameRate,
+                                           frame->renderer().Vsync());
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        paced = SDL_GetPerformanceCounter();
+    }
+    // A level file that went missing or was refused ends the game with its reason.
+    if (!Platform().fault.empty()) {
         ShowFault(window, Platform().fault);
-        code = 1;
+        return 1;
     }
-    renderer.reset();
-    SDL_DestroyWindow(window);
-    return code;
+    return 0;
+#endif
 }
 
 }  // namespace gb

@@ -8,6 +8,7 @@
 #include "platform/audio/Filter.h"
 #include "platform/audio/MusicScore.h"
 #include "platform/audio/Signal.h"
+#include "platform/core/WorkerLaunch.h"
 
 namespace gb {
 
@@ -220,8 +221,8 @@ AudioClip MusicComposer::Compose() {
     // Voices are independent until the final mix, so they render side by side; the mix adds
     // them in a fixed order, so the result is the same on any number of cores.
     std::future<Stems> parts[] = {
-        std::async(std::launch::async, Drums), std::async(std::launch::async, Bass),
-        std::async(std::launch::async, Arpeggio), std::async(std::launch::async, Pad)};
+        std::async(kWorkerLaunch, Drums), std::async(kWorkerLaunch, Bass),
+        std::async(kWorkerLaunch, Arpeggio), std::async(kWorkerLaunch, Pad)};
     Stems lead = Lead();
     std::vector<float> mix(2 * kLoop, 0.0f);
     for (auto& part : parts)

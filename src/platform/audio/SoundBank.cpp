@@ -5,13 +5,14 @@
 
 #include "platform/audio/EffectRecipes.h"
 #include "platform/audio/MusicComposer.h"
+#include "platform/core/WorkerLaunch.h"
 
 namespace gb {
 
 SoundBank SoundBank::Generate() {
     SoundBank bank;
     // The music dominates the cost; the effects are made meanwhile on this thread.
-    auto music = std::async(std::launch::async, [] { return MusicComposer::Compose(); });
+    auto music = std::async(kWorkerLaunch, [] { return MusicComposer::Compose(); });
     for (std::string_view name : EffectRecipes::kNames)
         bank.clips_.emplace(
             name, std::make_shared<const AudioClip>(std::move(*EffectRecipes::Make(name))));

@@ -3,7 +3,9 @@
 #include "platform/render/OffscreenTarget.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 namespace gb {
 
@@ -61,11 +63,17 @@ std::vector<Rgba8> OffscreenTarget::ReadPixels() {
 
 bool OffscreenTarget::SavePng(const std::string& path, std::string* error) {
     Sync();
+#ifdef __EMSCRIPTEN__
+    // The web build carries no PNG writer: screenshots are the simulator's, on the desktop.
+    if (error) *error = "cannot write " + path + ": this build writes no PNG files";
+    return false;
+#else
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         if (error) *error = "cannot write " + path + ": " + IMG_GetError();
         return false;
     }
     return true;
+#endif
 }
 
 }  // namespace gb

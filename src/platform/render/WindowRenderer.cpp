@@ -29,12 +29,16 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     std::string why;
     SDL_Renderer* r = nullptr;
-    int gl = DriverIndex("opengl");
-    if (gl >= 0) {
-        r = SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!r) why = std::string("opengl: ") + SDL_GetError() + "; ";
-    } else {
-        why = "opengl: not built into SDL; ";
+    // OpenGL on the desktop, OpenGL ES where that is all there is (the browser's WebGL).
+    for (const char* name : {"opengl", "opengles2"}) {
+        if (r) break;
+        int index = DriverIndex(name);
+        if (index < 0) {
+            why += std::string(name) + ": not built into SDL; ";
+            continue;
+        }
+        r = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!r) why += std::string(name) + ": " + SDL_GetError() + "; ";
     }
     if (!r) {
         r = SDL_CreateRenderer(window, DriverIndex("software"), SDL_RENDERER_SOFTWARE);

@@ -1,6 +1,6 @@
 #pragma once
-// The renderer of the game window: SDL's OpenGL renderer with vsync where it exists, else the
-// software renderer.
+// The renderer of the game window: SDL's OpenGL (or OpenGL ES) renderer with vsync where it
+// exists, else the software renderer.
 
 #include <memory>
 #include <string>

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/storage/StorageSync.h"
+
 namespace gb {
 
 namespace {
@@ -158,6 +160,7 @@ bool WriteAtomically(const std::string& path, std::span<const uint8_t> bytes, st
         return Fail(error, what, path, err);
     }
     SyncFolder(folder);
+    PersistWrites();
     return true;
 }
 

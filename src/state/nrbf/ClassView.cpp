@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/BitCast.h"
+
 namespace gb::nrbf {
 namespace {
 
@@ -27,7 +29,7 @@ void CopyElements(const PrimitiveArray& array, size_t first, std::span<T> out) {
         for (size_t i = 0; i < out.size(); ++i) {
             uint32_t bits = 0;
             for (size_t b = 0; b < 4; ++b) bits |= uint32_t{from[i * 4 + b]} << (8 * b);
-            out[i] = std::bit_cast<T>(bits);
+            out[i] = BitCast<T>(bits);
         }
     }
 }

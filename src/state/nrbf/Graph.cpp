@@ -1,15 +1,16 @@
 #include "state/nrbf/Graph.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "platform/core/BitCast.h"
 
 namespace gb::nrbf {
 
 float Primitive::AsSingle() const {
-    return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    return BitCast<float>(static_cast<uint32_t>(bits));
 }
 double Primitive::AsDouble() const {
-    return std::bit_cast<double>(bits);
+    return BitCast<double>(bits);
 }
 
 const Value* ClassObject::Find(std::string_view name) const {

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/core/BitCast.h"
+
 namespace gb::nrbf {
 
 void Writer::Fixed(uint64_t bits, size_t size) {
@@ -15,10 +17,10 @@ void Writer::Raw(const void* data, size_t size) {
 }
 
 void Writer::Single(float value) {
-    Fixed(std::bit_cast<uint32_t>(value), 4);
+    Fixed(BitCast<uint32_t>(value), 4);
 }
 void Writer::Double(double value) {
-    Fixed(std::bit_cast<uint64_t>(value), 8);
+    Fixed(BitCast<uint64_t>(value), 8);
 }
 
 void Writer::String(std::string_view text) {

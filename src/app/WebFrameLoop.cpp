@@ -1,0 +1,130 @@
+#include "app/WebFrameLoop.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "app/StateDump.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIElement.h"
+
+// The page hides its loading bar at the first frame and times the first title frame.
+EM_JS(void, gb_page_scene, (int scene), {
+    if (Module.gbScene) Module.gbScene(scene);
+});
+EM_JS(void, gb_page_quit, (), {
+    if (Module.gbQuit) Module.gbQuit();
+});
+
+namespace gb {
+
+namespace {
+
+WindowFrame* gFrame = nullptr;  // owned by the page from RunInBrowser on
+int gReportedScene = -1;
+double gStepMs = 0;
+int gSteps = 0;
+
+void OnAnimationFrame() {
+    double start = emscripten_get_now();
+    bool goOn = gFrame->Step();
+    gStepMs += emscripten_get_now() - start;
+    ++gSteps;
+    int scene = gFrame->game().engine().activeScene();
+    if (scene != gReportedScene) {
+        gReportedScene = scene;
+        gb_page_scene(scene);
+    }
+    if (!goOn) {
+        emscripten_cancel_main_loop();
+        gb_page_quit();
+    }
+}
+
+// A hidden tab gets no animation frames, so its focus loss (the round pauses, the records are
+// saved) is handled at once, and the loop stays stopped until the tab shows again.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    InputEvent focus;
+    focus.type = InputEvent::Type::Focus;
+    focus.focused = !e->hidden;
+    gFrame->QueueInput(focus);
+    if (e->hidden) {
+        gFrame->Step();
+        emscripten_pause_main_loop();
+    } else {
+        gFrame->ResetClock();
+        emscripten_resume_main_loop();
+    }
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void RunInBrowser(std::unique_ptr<WindowFrame> frame) {
+    gFrame = frame.release();
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    emscripten_set_main_loop(OnAnimationFrame, 0, 1);
+}
+
+}  // namespace gb
+
+// Called from the page: the back gesture, and the browser test's and benchmark's look inside.
+extern "C" {
+
+/// The back gesture acts as Escape.
+EMSCRIPTEN_KEEPALIVE void gb_web_escape() {
+    gb::InputEvent e;
+    e.type = gb::InputEvent::Type::KeyDown;
+    e.key = gb::Key::Escape;
+    if (gb::gFrame) gb::gFrame->QueueInput(e);
+}
+
+/// The simulator's state file of the running game, as JSON text.
+EMSCRIPTEN_KEEPALIVE const char* gb_web_state() {
+    static std::string text;
+    text = gb::gFrame ? gb::BuildStateDump(gb::gFrame->game()).dump() : "null";
+    return text.c_str();
+}
+
+/// "x y": the centre in canvas pixels of the shown button bound to `calls`, or "" if none.
+EMSCRIPTEN_KEEPALIVE const char* gb_web_button(const char* calls) {
+    static std::string text;
+    text.clear();
+    if (!gb::gFrame) return "";
+    if (auto c = gb::FindButtonCentre(gb::gFrame->game().engine(), calls))
+        text = std::to_string(c->x) + " " + std::to_string(c->y);
+    return text.c_str();
+}
+
+/// "x y w h": the canvas pixel rectangle of the shown interface object `name`, or "" if none.
+EMSCRIPTEN_KEEPALIVE const char* gb_web_element(const char* name) {
+    static std::string text;
+    text.clear();
+    gb::Object* o = gb::gFrame ? gb::gFrame->game().engine().Find(name) : nullptr;
+    if (auto* ui = o ? o->Get<gb::UIElement>() : nullptr) {
+        gb::Rect r = ui->PixelRect();
+        text = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " +
+               std::to_string(r.h);
+    }
+    return text.c_str();
+}
+
+/// Loads scene `n` (the benchmark's busy level).
+EMSCRIPTEN_KEEPALIVE void gb_web_load_scene(int n) {
+    if (gb::gFrame) gb::gFrame->game().engine().LoadScene(n);
+}
+
+/// The mean time of one frame's work (events, step, drawing) in ms since the last call.
+EMSCRIPTEN_KEEPALIVE double gb_web_step_ms() {
+    double mean = gb::gSteps > 0 ? gb::gStepMs / gb::gSteps : 0;
+    gb::gStepMs = 0;
+    gb::gSteps = 0;
+    return mean;
+}
+
+}  // extern "C"
+
+#endif  // __EMSCRIPTEN__

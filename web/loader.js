@@ -1,0 +1,133 @@
+// Loads a program and its data package behind one loading bar, then starts it in the canvas.
+// gbStart({name, sizes: {file: bytes}, saveDir, serviceWorker}).
+function gbStart(options) {
+  'use strict';
+  var canvas = document.getElementById('canvas');
+  var bar = document.querySelector('#loading div');
+  var notice = document.getElementById('notice');
+  var total = 0, loaded = {};
+  Object.keys(options.sizes).forEach(function (f) { total += options.sizes[f]; });
+
+  function showProgress() {
+    var got = 0;
+    Object.keys(loaded).forEach(function (f) { got += loaded[f]; });
+    bar.style.width = Math.min(100, total ? (100 * got) / total : 0) + '%';
+  }
+
+  // Counts the bytes of `response` as they arrive; resolves to a response of the same bytes.
+  function counted(file, response) {
+    if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+    if (!response.body) return response;
+    var size = 0;
+    var reader = response.body.getReader();
+    var stream = new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (step) {
+          if (step.done) return controller.close();
+          size += step.value.length;
+          loaded[file] = size;
+          showProgress();
+          controller.enqueue(step.value);
+        });
+      }
+    });
+    return new Response(stream, { headers: response.headers });
+  }
+
+  function download(file) {
+    return fetch(file).then(function (r) { return counted(file, r); });
+  }
+
+  // The program compiles while it downloads (where the browser can), beside the data package.
+  function compile(file) {
+    var response = download(file);
+    if (!WebAssembly.compileStreaming) {
+      return response.then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+    }
+    return WebAssembly.compileStreaming(response).catch(function () {
+      return fetch(file).then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+    });
+  }
+
+  function say(text) {
+    notice.textContent = text;
+    notice.style.display = 'block';
+  }
+
+  // Browsers start audio only from a touch, a click or a key; the first one also arms the back
+  // gesture, which browsers ignore on history entries added without one.
+  var armed = false;
+  function onUserAction() {
+    var sdl = window.Module && Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
+    if (!armed) {
+      armed = true;
+      history.pushState({ gyrebound: true }, '');
+    }
+  }
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, onUserAction, true);
+  });
+  // A hidden tab plays nothing: the game stops there (its frame loop pauses) and so does the
+  // sound, which browsers would otherwise keep playing in the background.
+  document.addEventListener('visibilitychange', function () {
+    var sdl = window.Module && Module.SDL2;
+    if (!sdl || !sdl.audioContext) return;
+    if (document.hidden) sdl.audioContext.suspend();
+    else sdl.audioContext.resume();
+  });
+  window.addEventListener('popstate', function () {
+    history.pushState({ gyrebound: true }, '');
+    if (Module._gb_web_escape) Module._gb_web_escape();
+  });
+  // Pinch and double-tap zoom and the long-press menu stay off the game.
+  ['gesturestart', 'dblclick', 'contextmenu'].forEach(function (type) {
+    document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
+  });
+  document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
+
+  if (options.serviceWorker && 'serviceWorker' in navigator)
+    navigator.serviceWorker.register(options.serviceWorker).catch(function (e) {
+      console.warn('gyrebound: no offline start: ' + e);
+    });
+  if (options.saveDir && navigator.storage && navigator.storage.persist)
+    navigator.storage.persist().catch(function () {});
+
+  var name = options.name;
+  var program = compile(name + '.wasm');
+  var data = download(name + '.data').then(function (r) { return r.arrayBuffer(); });
+  Promise.all([program, data]).then(function (files) {
+    window.Module = {
+      canvas: canvas,
+      arguments: options.saveDir ? ['--data-dir', options.saveDir] : [],
+      instantiateWasm: function (imports, receive) {
+        WebAssembly.instantiate(files[0], imports).then(function (instance) {
+          receive(instance, files[0]);
+        }, function (e) {
+          say('Gyrebound could not start (' + e.message + ').');
+        });
+        return {};
+      },
+      getPreloadedPackage: function () { return files[1]; },
+      gbSaveDir: options.saveDir,
+      gbNotice: say,
+      gbScene: function (scene) {
+        document.getElementById('loading').style.display = 'none';
+        if (scene === 2 && !window.gbTitleAt) window.gbTitleAt = performance.now();
+      },
+      gbQuit: function () {
+        say('Gyrebound has closed. Tap to start again.');
+        window.addEventListener('pointerup', function () { location.reload(); });
+      },
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
+      onAbort: function (what) { say('Gyrebound stopped: ' + what); }
+    };
+    var script = document.createElement('script');
+    script.src = name + '.js';
+    document.body.appendChild(script);
+  }).catch(function (e) {
+    console.error('gyrebound: cannot load: ' + e);
+    say('Gyrebound could not load (' + e.message + '). Check the connection and reload.');
+  });
+}
