@@ -125,6 +125,7 @@ void BM_Level1018Frame(benchmark::State& state) {
     double n = static_cast<double>(state.iterations());
     state.counters["geometryCalls"] = s.geometryCalls / n;
     state.counters["triangles"] = s.triangles / n;
+    state.counters["painted"] = s.picturesPainted / n;
     state.counters["balls"] = gb::GM::instance->ballCount;
     state.SetLabel(gl ? "opengl" : "software");
 }

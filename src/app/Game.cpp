@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/AudioBackend.h"
@@ -127,8 +128,8 @@ void Game::Render(Painter& painter) {
     painter.SetTransform(Transform2D::Identity());
     painter.SetClip(Rect{});
     painter.Clear(kBackground);
-    DrawWorld(engine_, MainCamera(), painter);
-    DrawCanvases(engine_, painter);
+    if (!getenv("NOWORLD")) DrawWorld(engine_, MainCamera(), painter);
+    if (!getenv("NOUI")) DrawCanvases(engine_, painter);
     ads_->Draw(painter);
 }
 
