@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "audio/GameSounds.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Services.h"
@@ -78,6 +79,8 @@ bool Game::Start(const std::string& dataDir, std::string* error) {
     if (lang.empty()) lang = Localization::kEnglish;
     if (auto bad = Localization::Instance().SetLanguage(lang, Platform().localeDir))
         std::fprintf(stderr, "gyrebound: %s; using English\n", bad->Describe().c_str());
+    // Headless runs never sound, so their clips stay pending and cost nothing.
+    if (!headless_) GameSounds().StartMaking();
     engine_.LoadSceneNow(0);
     return true;
 }
@@ -90,6 +93,8 @@ void Game::SetScreenSize(int width, int height) {
 
 void Game::Frame(float realSeconds) {
     ads_->Pump(realSeconds);
+    if (!headless_) GameSounds().Step();
+    audio_->Update();
     engine_.Frame(realSeconds);
 }
 

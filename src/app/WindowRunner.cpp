@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "audio/GameSounds.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/WindowRenderer.h"
@@ -86,6 +87,7 @@ int RunWindow(const Options& o) {
             code = 1;
         }
         const bool reportStartup = std::getenv("GYREBOUND_STARTUP_REPORT") != nullptr;
+        bool reported = false;
         SdlInput input;
         std::vector<InputEvent> events;
         Uint64 last = SDL_GetPerformanceCounter();
@@ -114,15 +116,18 @@ int RunWindow(const Options& o) {
             if (hidden) continue;
             game.Render(renderer->Painter());
             renderer->Painter().Present();
-            if (reportStartup && game.engine().activeScene() == 2) {
+            if (reportStartup && !reported && game.engine().activeScene() == 2) {
                 // Start-up measurement for scripts/bench: process start to the first title frame.
                 double ms = std::chrono::duration<double, std::milli>(
                                 std::chrono::steady_clock::now() - ProcessStart())
                                 .count();
                 std::printf("startup: %.1f ms to the first title frame (%s renderer)\n", ms,
                             renderer->Name().c_str());
-                break;
+                std::fflush(stdout);
+                reported = true;
             }
+            // Runs on until the sounds are made, so that a measured peak of memory holds them.
+            if (reported && GameSounds().Ready()) break;
             if (!renderer->Vsync()) {
                 int fps = game.engine().targetFrameRate > 0 ? game.engine().targetFrameRate : 60;
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
