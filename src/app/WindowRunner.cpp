@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "audio/GameSounds.h"
+#include "app/WindowReport.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/WindowRenderer.h"
@@ -86,8 +86,7 @@ int RunWindow(const Options& o) {
             std::fprintf(stderr, "gyrebound: %s\n", error.c_str());
             code = 1;
         }
-        const bool reportStartup = std::getenv("GYREBOUND_STARTUP_REPORT") != nullptr;
-        bool reported = false;
+        WindowReport report;
         SdlInput input;
         std::vector<InputEvent> events;
         Uint64 last = SDL_GetPerformanceCounter();
@@ -101,6 +100,9 @@ int RunWindow(const Options& o) {
             while (have) {
                 if (ev.type == SDL_WINDOWEVENT && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
                     resize();
+                if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_RENDER_TARGETS_RESET ||
+                    ev.type == SDL_RENDER_DEVICE_RESET)
+                    renderer->Invalidate(ev.type != SDL_WINDOWEVENT);
                 input.pixelScaleX = ww > 0 ? static_cast<float>(pw) / ww : 1;
                 input.pixelScaleY = wh > 0 ? static_cast<float>(ph) / wh : 1;
                 events.clear();
@@ -114,21 +116,10 @@ int RunWindow(const Options& o) {
             if (hidden) dt = 0;  // no game time passes while nobody can see it
             game.Frame(static_cast<float>(dt));
             if (hidden) continue;
-            game.Render(renderer->Painter());
-            renderer->Painter().Present();
-            if (reportStartup && !reported && game.engine().activeScene() == 2) {
-                // Start-up measurement for scripts/bench: process start to the first title frame.
-                double ms = std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - ProcessStart())
-                                .count();
-                std::printf("startup: %.1f ms to the first title frame (%s renderer)\n", ms,
-                            renderer->Name().c_str());
-                std::fflush(stdout);
-                reported = true;
-            }
-            // Runs on until the sounds are made, so that a measured peak of memory holds them.
-            if (reported && GameSounds().Ready()) break;
-            if (!renderer->Vsync()) {
+            // A frame that would show what is already shown is not drawn at all.
+            bool presented = renderer->DrawFrame([&](Painter& p) { game.Render(p); });
+            if (report.AfterFrame(game, renderer->Name(), presented)) break;
+            if ((!renderer->Vsync() || !presented) && !game.engine().Settling()) {
                 int fps = game.engine().targetFrameRate > 0 ? game.engine().targetFrameRate : 60;
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
                 double wait = 1.0 / fps - spent;
