@@ -16,17 +16,13 @@
 
 #include "app/Game.h"
 #include "bare_busy.h"
-#include "platform/audio/NullAudio.h"
-#include "platform/core/Core.h"
+#include "busy_level.h"
 #include "platform/render/SdlPainter.h"
-#include "play/GM.h"
-#include "ui/UIManager.h"
 
 namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
-constexpr int kLevelScene = 6 + 9 * 20 + 18;  // area 10, level 18
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = gb::BusyLevel::kFrame;
 
 // A 1080 x 1920 target: a memory surface for software, a window for OpenGL.
 struct Target {
@@ -68,43 +64,11 @@ bool Usable(benchmark::State& state, const Target& target, bool gl) {
     return false;
 }
 
-// Level 10-18 in play: the round started, the ball launched and split until 16 are in play.
-struct BusyLevel {
-    gb::Game game{gb::Options{}, std::make_unique<gb::NullAudio>(), /*headless=*/true};
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gyrebound-bench-frame";
-
-    BusyLevel() {
-        std::string error;
-        std::filesystem::remove_all(dir);
-        game.SetScreenSize(kWidth, kHeight);
-        game.Start(dir.string(), &error);
-        Restart();
-    }
-    ~BusyLevel() { std::filesystem::remove_all(dir); }
-
-    void Restart() {
-        gb::Engine& e = game.engine();
-        for (int i = 0; i < 600 && e.activeScene() != 2; ++i) game.Frame(kFrame);
-        e.LoadScene(kLevelScene);
-        game.Frame(kFrame);
-        gb::UIManager::instance->SwitchPaused();
-        using T = gb::InputEvent::Type;
-        game.QueueInput({T::PointerDown, 1, {540, 1800}});
-        for (int i = 0; i < 10; ++i) game.Frame(kFrame);
-        game.QueueInput({T::PointerUp, 1, {600, 1800}});
-        for (int i = 0; i < 30; ++i) game.Frame(kFrame);
-        for (int i = 0; i < 8 && gb::GM::instance->ballCount < 16; ++i) {
-            gb::GM::instance->powerUp(7);
-            for (int k = 0; k < 20; ++k) game.Frame(kFrame);
-        }
-    }
-};
-
 void BM_Level1018Frame(benchmark::State& state) {
     const bool gl = state.range(0) != 0;
     Target target(gl);
     if (!Usable(state, target, gl)) return;
-    BusyLevel level;
+    gb::BusyLevel level;
     gb::SdlPainter painter(target.renderer);
     painter.LoadFonts(nullptr);
     level.game.Render(painter);  // warms the caches
@@ -126,7 +90,7 @@ void BM_Level1018Frame(benchmark::State& state) {
     state.counters["geometryCalls"] = s.geometryCalls / n;
     state.counters["triangles"] = s.triangles / n;
     state.counters["painted"] = s.picturesPainted / n;
-    state.counters["balls"] = gb::GM::instance->ballCount;
+    state.counters["balls"] = level.Balls();
     state.SetLabel(gl ? "opengl" : "software");
 }
 BENCHMARK(BM_Level1018Frame)->Arg(0)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond);
