@@ -119,7 +119,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.error_occurred) continue;
+            // With repetitions, the median stands for the case.
+            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
             bool game = r.run_name.function_name == "BM_Level1018Frame";
             (game ? game_ : bare_)[r.run_name.args] = r.GetAdjustedRealTime();
         }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "busy_level.h"
@@ -124,8 +125,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.benchmark_name() == "BM_LevelFrame") frame_ = r.GetAdjustedRealTime();
-            if (r.benchmark_name() == "BM_BareBox2dStep") step_ = r.GetAdjustedRealTime();
+            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
+            const std::string& name = r.run_name.function_name;
+            if (name == "BM_LevelFrame") frame_ = r.GetAdjustedRealTime();
+            if (name == "BM_BareBox2dStep") step_ = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
