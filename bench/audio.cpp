@@ -15,7 +15,7 @@ namespace {
 // Everything the game synthesises at start-up, as it does it.
 void BM_GenerateSoundBank(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gb::SoundBank::Generate());
-    state.SetLabel("11 effects + music loop");
+    state.SetLabel("11 effects + music loop, one voice at a time");
 }
 BENCHMARK(BM_GenerateSoundBank)->Unit(benchmark::kMillisecond)->UseRealTime();
 

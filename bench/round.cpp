@@ -1,171 +1,146 @@
-// One simulated frame of a busy arena (50 breakable rings in five spinning groups, 16 balls in
-// flight) through the engine, its physics components and the round's behaviours, against the
-// bare Box2D step of the same bodies; and one software-rendered 1080 x 1920 frame of it.
+// One simulated frame of the busiest level (10-18: 52 rings in turning bands, the balls split
+// by multi-ball) through the engine, its physics and the round's behaviours, against bare
+// Box2D stepping a copy of the very same bodies: the level's world cloned body by body, with
+// the bodies the engine turns made kinematic at the speed they turn.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <map>
+#include <string>
 #include <vector>
 
-#include "arcade/LevelFile.h"
-#include "platform/core/Core.h"
+#include "busy_level.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/OffscreenTarget.h"
-#include "platform/render/WorldRenderer.h"
-#include "play/InsideCircleEdgeCollider.h"
-#include "scenes/templates/Templates.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace gb {
 namespace {
 
-constexpr int kGroups = 5, kRingsPerGroup = 10, kBalls = 16;
-constexpr float kFrame = 1.0f / 60;
+constexpr float kStep = 0.02f;
+constexpr int kRestartEvery = 180;  // frames of play, then the same start again
+constexpr int kResetEvery = 30;     // bare steps, then the bodies back where they started
 
-struct BusyArena {
-    Engine engine{3};
-    PhysicsSystem physics{engine};
+void BM_LevelFrame(benchmark::State& state) {
+    BusyLevel level;
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % kRestartEvery == 0) {
+            state.PauseTiming();
+            level.Restart();
+            state.ResumeTiming();
+        }
+        level.game.Frame(BusyLevel::kFrame);
+    }
+    state.counters["balls"] = level.Balls();
+    state.counters["bodies"] = level.game.physics().world().BodyCount();
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 
-    BusyArena() {
-        engine.SetFixedStepper(&physics);
-        LevelFile level;
-        BuildArena(engine, level);
-        // A wall beyond the paddles keeps the balls in play for as long as the benchmark runs.
-        Object* wall = engine.Create("Wall");
-        wall->localPosition = Vec3(arena::kCentre, 0);
-        wall->Add<InsideCircleEdgeCollider>()->Radius = LevelFile::kArenaRadius - 8;
-        for (int g = 0; g < kGroups; ++g) {
-            RingGroup group{"g" + std::to_string(g), {}, 12.0f * (g % 2 ? -1 : 1) * (g + 1)};
-            const float d = 40.0f + 30.0f * static_cast<float>(g);
-            Object* pivot = BuildRingGroup(engine, group, arena::kCentre);
-            for (int i = 0; i < kRingsPerGroup; ++i) {
-                const float a = 2 * kPi * static_cast<float>(i) / kRingsPerGroup;
-                RingSpec ring;
-                ring.radius = 7;
-                ring.strength = 1000;  // standing for the whole run
-                BuildBreakableRing(engine, ring,
-                                   arena::kCentre + Vec2{std::cos(a), std::sin(a)} * d, pivot);
+// The level's bodies in a world of their own, with no listener and no engine around them.
+struct BareCopy {
+    b2World world{b2Vec2(0, 0)};
+    struct Start {
+        b2Body* body;
+        b2Vec2 position, velocity;
+        float angle, spin;
+    };
+    std::vector<Start> starts;
+
+    explicit BareCopy(BusyLevel& level) {
+        const b2World& source = level.game.physics().world().Box2dWorld();
+        std::map<const b2Body*, std::pair<b2Vec2, float>> before;
+        for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext())
+            before[b] = {b->GetPosition(), b->GetAngle()};
+        level.game.Frame(kStep);  // one step: shows which bodies the engine moves, and how fast
+        for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
+            if (!b->IsEnabled()) continue;
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = b->GetLinearVelocity();
+            def.angularVelocity = b->GetAngularVelocity();
+            def.bullet = b->IsBullet();
+            def.fixedRotation = b->IsFixedRotation();
+            auto it = before.find(b);
+            if (def.type == b2_staticBody && it != before.end()) {
+                b2Vec2 moved = def.position - it->second.first;
+                float turned = def.angle - it->second.second;
+                if (moved.LengthSquared() > 0 || turned != 0) {
+                    def.type = b2_kinematicBody;
+                    def.linearVelocity = (1 / kStep) * moved;
+                    def.angularVelocity = turned / kStep;
+                }
             }
+            b2Body* copy = world.CreateBody(&def);
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.density = f->GetDensity();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                copy->CreateFixture(&fd);
+            }
+            starts.push_back({copy, def.position, def.linearVelocity, def.angle,
+                              def.angularVelocity});
         }
-        Template ball = BallTemplate(BallTuning{});
-        for (int i = 0; i < kBalls; ++i) {
-            const float a = 2 * kPi * static_cast<float>(i) / kBalls;
-            Object* b =
-                engine.Spawn(ball, Vec3(arena::kCentre + Vec2{std::cos(a), std::sin(a)} * 200, 0));
-            auto* body = b->Get<Rigidbody>();
-            body->SetKinematic(false);
-            body->SetVelocity(Vec2{-std::sin(a), std::cos(a)} * 300 +
-                              Vec2{std::cos(a), std::sin(a)} * -120);
+    }
+
+    void Reset() {
+        for (const Start& s : starts) {
+            s.body->SetTransform(s.position, s.angle);
+            s.body->SetLinearVelocity(s.velocity);
+            s.body->SetAngularVelocity(s.spin);
         }
-        engine.Awaken();
-        for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
     }
 };
 
-void BM_ArenaFrame(benchmark::State& state) {
-    BusyArena arena;
-    for (auto _ : state) arena.engine.Frame(kFrame);
-    state.counters["bodies"] = arena.physics.world().BodyCount();
-}
-BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond);
-
-// The same bodies straight on Box2D, in metres (10 world units each): 50 rings on five
-// kinematic turning bodies, 16 bullet balls, one wall loop; one 0.02 s step per frame.
 void BM_BareBox2dStep(benchmark::State& state) {
-    b2World world(b2Vec2(0, 0));
-    b2BodyDef wallDef;
-    b2Body* wall = world.CreateBody(&wallDef);
-    b2Vec2 loop[32];
-    for (int i = 0; i < 32; ++i) {
-        const float a = -2 * kPi * static_cast<float>(i) / 32;
-        loop[i] = {22.4f * std::cos(a), 22.4f * std::sin(a)};
-    }
-    b2ChainShape chain;
-    chain.CreateLoop(loop, 32);
-    wall->CreateFixture(&chain, 0);
-    for (int g = 0; g < kGroups; ++g) {
-        b2BodyDef def;
-        def.type = b2_kinematicBody;
-        def.angularVelocity = 12.0f * (g % 2 ? -1 : 1) * (g + 1) * kDegToRad;
-        b2Body* pivot = world.CreateBody(&def);
-        const float d = 4.0f + 3.0f * static_cast<float>(g);
-        for (int i = 0; i < kRingsPerGroup; ++i) {
-            const float a = 2 * kPi * static_cast<float>(i) / kRingsPerGroup;
-            b2CircleShape c;
-            c.m_radius = 0.7f;
-            c.m_p = {d * std::cos(a), d * std::sin(a)};
-            b2FixtureDef f;
-            f.shape = &c;
-            f.restitution = 1;
-            pivot->CreateFixture(&f);
+    BusyLevel level;
+    BareCopy bare(level);
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps % kResetEvery == 0) {
+            state.PauseTiming();
+            bare.Reset();
+            state.ResumeTiming();
         }
+        bare.world.Step(kStep, 8, 3);
     }
-    for (int i = 0; i < kBalls; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / kBalls;
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.bullet = true;
-        def.position = {20 * std::cos(a), 20 * std::sin(a)};
-        def.linearVelocity = {-30 * std::sin(a) - 12 * std::cos(a),
-                              30 * std::cos(a) - 12 * std::sin(a)};
-        b2Body* b = world.CreateBody(&def);
-        b2CircleShape c;
-        c.m_radius = 0.7f;
-        b2FixtureDef f;
-        f.shape = &c;
-        f.restitution = 1;
-        f.friction = 0;
-        b->CreateFixture(&f);
-    }
-    for (auto _ : state) world.Step(0.02f, 8, 3);
-    // A 60 fps frame holds 0.83 fixed steps on average.
-    state.counters["stepsPerFrame"] = kFrame / 0.02f;
+    state.counters["bodies"] = bare.world.GetBodyCount();
 }
 BENCHMARK(BM_BareBox2dStep)->Unit(benchmark::kMicrosecond);
-
-void BM_ArenaRenderFrame(benchmark::State& state) {
-    BusyArena arena;
-    std::string error;
-    auto target = OffscreenTarget::Create(1080, 1920, &error);
-    if (!target) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Camera camera;
-    camera.orthographicSize = 16.0f / 9 * 331.25f;
-    camera.viewport = {0, 0, 1080, 1920};
-    for (auto _ : state) {
-        arena.engine.Frame(kFrame);
-        target->Painter().SetTransform(Transform2D::Identity());
-        target->Painter().Clear(Color::Rgb(0x070a14));
-        DrawWorld(arena.engine, camera, target->Painter());
-        target->Painter().Present();
-    }
-}
-BENCHMARK(BM_ArenaRenderFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gb
 
 namespace {
-// The console output, plus the ratio of the arena frame to the bare Box2D step.
+// The console output, then the level's frame over bare Box2D for the same game time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.benchmark_name() == "BM_ArenaFrame") frame_ = r.GetAdjustedRealTime();
-            if (r.benchmark_name() == "BM_BareBox2dStep") step_ = r.GetAdjustedRealTime();
+            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
+            const std::string& name = r.run_name.function_name;
+            if (name == "BM_LevelFrame") frame_ = r.GetAdjustedRealTime();
+            if (name == "BM_BareBox2dStep") step_ = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        // A 60 fps frame holds 0.83 fixed steps of 0.02 s on average.
+        const double stepsPerFrame = gb::BusyLevel::kFrame / 0.02;
         if (frame_ > 0 && step_ > 0)
-            std::printf("arena frame / bare Box2D step: %.2f\n", frame_ / step_);
+            std::printf(
+                "level 10-18 frame / bare Box2D over the same game time (%.2f steps): %.2f\n",
+                stepsPerFrame, frame_ / (step_ * stepsPerFrame));
     }
 
 private:

@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "arcade/LevelLoader.h"
+#include "audio/GameSounds.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Services.h"
@@ -87,6 +89,8 @@ bool Game::Start(const std::string& dataDir, std::string* error) {
     if (lang.empty()) lang = Localization::kEnglish;
     if (auto bad = Localization::Instance().SetLanguage(lang, Platform().localeDir))
         std::fprintf(stderr, "gyrebound: %s; using English\n", bad->Describe().c_str());
+    // Headless runs never sound, so their clips stay pending and cost nothing.
+    if (!headless_) GameSounds().StartMaking();
     engine_.LoadSceneNow(0);
     return true;
 }
@@ -110,6 +114,8 @@ void Game::SetScreenSize(int width, int height) {
 
 void Game::Frame(float realSeconds) {
     ads_->Pump(realSeconds);
+    if (!headless_) GameSounds().Step();
+    audio_->Update();
     engine_.Frame(realSeconds);
 }
 
@@ -150,8 +156,8 @@ void Game::Render(Painter& painter) {
     painter.SetTransform(Transform2D::Identity());
     painter.SetClip(Rect{});
     painter.Clear(kBackground);
-    DrawWorld(engine_, MainCamera(), painter);
-    DrawCanvases(engine_, painter);
+    if (!getenv("NOWORLD")) DrawWorld(engine_, MainCamera(), painter);
+    if (!getenv("NOUI")) DrawCanvases(engine_, painter);
     ads_->Draw(painter);
 }
 

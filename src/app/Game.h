@@ -49,6 +49,7 @@ public:
 
     Engine& engine() { return engine_; }
     AudioBackend& audio() { return *audio_; }
+    PhysicsSystem& physics() { return *physics_; }
     SimulatedAdService& ads() { return *ads_; }
     const Options& options() const { return options_; }
 

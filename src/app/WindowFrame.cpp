@@ -1,11 +1,5 @@
 #include "app/WindowFrame.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-
-#include "app/WindowRunner.h"
-
 namespace gb {
 
 WindowFrame::WindowFrame(SDL_Window* window, std::unique_ptr<WindowRenderer> renderer,
@@ -14,8 +8,7 @@ WindowFrame::WindowFrame(SDL_Window* window, std::unique_ptr<WindowRenderer> ren
       renderer_(std::move(renderer)),
       game_(std::move(game)),
       last_(SDL_GetPerformanceCounter()),
-      freq_(static_cast<double>(SDL_GetPerformanceFrequency())),
-      reportStartup_(std::getenv("GYREBOUND_STARTUP_REPORT") != nullptr) {
+      freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {
     Resize();
 }
 
@@ -46,6 +39,9 @@ bool WindowFrame::Step() {
     while (SDL_PollEvent(&ev) == 1) {
         if (ev.type == SDL_WINDOWEVENT && (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             Resize();
+        if (ev.type == SDL_WINDOWEVENT || ev.type == SDL_RENDER_TARGETS_RESET ||
+            ev.type == SDL_RENDER_DEVICE_RESET)
+            renderer_->Invalidate(ev.type != SDL_WINDOWEVENT);
         input_.pixelScaleX = ww_ > 0 ? static_cast<float>(pw_) / ww_ : 1;
         input_.pixelScaleY = wh_ > 0 ? static_cast<float>(ph_) / wh_ : 1;
         events_.clear();
@@ -57,18 +53,10 @@ bool WindowFrame::Step() {
     last_ = now;
     if (hidden) dt = 0;  // no game time passes while nobody can see it
     game_->Frame(static_cast<float>(dt));
+    presented_ = false;
     if (hidden) return !game_->engine().quitRequested();
-    game_->Render(renderer_->Painter());
-    renderer_->Painter().Present();
-    if (reportStartup_ && game_->engine().activeScene() == 2) {
-        // Start-up measurement for scripts/bench: process start to the first title frame.
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                              ProcessStart())
-                        .count();
-        std::printf("startup: %.1f ms to the first title frame (%s renderer)\n", ms,
-                    renderer_->Name().c_str());
-        return false;
-    }
+    presented_ = renderer_->DrawFrame([this](Painter& p) { game_->Render(p); });
+    if (report_.AfterFrame(*game_, renderer_->Name(), presented_)) return false;
     return !game_->engine().quitRequested();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/WindowReport.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/WindowRenderer.h"
 
@@ -26,6 +27,8 @@ public:
     bool Step();
     /// Hidden or minimised: a step then passes no game time and draws nothing.
     bool Hidden() const;
+    /// Whether the last step drew a frame: one that would show what is shown is not drawn.
+    bool Presented() const { return presented_; }
     /// Forgets the time since the last step, so a pause of the loop passes no game time.
     void ResetClock();
     /// Queues an event for the next step (the browser's visibility and back gesture).
@@ -45,7 +48,8 @@ private:
     int pw_ = 0, ph_ = 0, ww_ = 0, wh_ = 0;
     Uint64 last_ = 0;
     double freq_ = 1;
-    bool reportStartup_ = false;
+    bool presented_ = false;
+    WindowReport report_;
 };
 
 }  // namespace gb

@@ -108,10 +108,15 @@ int RunWindow(const Options& o) {
     while (frame->Step()) {
         // Hidden or minimised: sleep until something happens.
         if (frame->Hidden()) SDL_WaitEvent(nullptr);
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - paced) / freq;
-        double wait = FramePacer::SleepFor(spent, frame->game().engine().targetFrameRate,
-                                           frame->renderer().Vsync());
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        // While scenes settle the next frame comes at once; a frame that was not drawn waited
+        // for no display, so the timer alone holds the rate.
+        const Engine& engine = frame->game().engine();
+        if (!engine.Settling()) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - paced) / freq;
+            double wait = FramePacer::SleepFor(spent, engine.targetFrameRate,
+                                               frame->renderer().Vsync() && frame->Presented());
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
         paced = SDL_GetPerformanceCounter();
     }
     // A level file that went missing or was refused ends the game with its reason.

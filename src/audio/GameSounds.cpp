@@ -2,8 +2,8 @@
 
 namespace gb {
 
-const SoundBank& GameSounds() {
-    static const SoundBank bank = SoundBank::Generate();
+SoundBank& GameSounds() {
+    static SoundBank bank;
     return bank;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The game's synthesised clips, made once per run on first use.
+// The game's synthesised clips, named on first use.
 
 #include "platform/audio/SoundBank.h"
 
 namespace gb {
 
-const SoundBank& GameSounds();
+/// The game's one bank; its clips are made once the window asks for them (StartMaking).
+SoundBank& GameSounds();
 
 }  // namespace gb

@@ -22,9 +22,13 @@ TEST(NullAudio, RecordsEachPlayWithTheGameTime) {
     audio.PlayOneShot(cleared, 0.0f);  // muted effects still count as played
     audio.PlayOneShot(nullptr, 1.0f);
     audio.PlayOneShot(Clip("empty", 0), 1.0f);
+    // A clip not made yet counts as played, so the record never depends on synthesis.
+    audio.PlayOneShot(AudioClip::Pending("pointUpClip", 1), 0.9f);
 
-    const std::vector<PlayRecord> expected = {
-        {"buttonClip", 1.0f, 0.5}, {"clearedClip", 1.3f, 2.25}, {"clearedClip", 0.0f, 2.25}};
+    const std::vector<PlayRecord> expected = {{"buttonClip", 1.0f, 0.5},
+                                              {"clearedClip", 1.3f, 2.25},
+                                              {"clearedClip", 0.0f, 2.25},
+                                              {"pointUpClip", 0.9f, 2.25}};
     EXPECT_EQ(audio.Plays(), expected);
     nlohmann::json j = audio.Plays();
     EXPECT_EQ(j[1], (nlohmann::json{{"clip", "clearedClip"}, {"volume", 1.3f}, {"time", 2.25}}));

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL_mixer.h>
+
 #include "platform/audio/SdlMixerAudio.h"
 
 namespace gb {
@@ -57,6 +59,30 @@ TEST(SdlMixerAudio, PlaysOnTheDummyDevice) {
     SdlMixerAudio second;
     EXPECT_FALSE(second.DeviceOpen()) << "only one backend holds the device";
     EXPECT_NE(testing::internal::GetCapturedStderr().find("sound is off"), std::string::npos);
+}
+
+// A clip still being made is silent and never waited for; music asked for meanwhile starts
+// on the first frame after its clip is ready.
+TEST(SdlMixerAudio, PendingClipsStaySilentUntilMade) {
+    DriverGuard dummy("dummy");
+    SdlMixerAudio audio;
+    ASSERT_TRUE(audio.DeviceOpen());
+    auto effect = AudioClip::Pending("hit", 1);
+    audio.PlayOneShot(effect, 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    auto music = AudioClip::Pending("music", 2);
+    audio.SetMusicClip(music);
+    audio.PlayMusic();
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    audio.Update();
+    EXPECT_EQ(Mix_Playing(0), 0) << "nothing to play yet";
+    music->Fill(AudioClip("music", 2, std::vector<float>(8820, 0.1f)));
+    audio.Update();
+    EXPECT_EQ(Mix_Playing(0), 1);
+    effect->Fill(AudioClip("hit", 1, std::vector<float>(4410, 0.2f)));
+    audio.PlayOneShot(effect, 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_THROW(effect->Fill(AudioClip("hit", 1, {})), std::invalid_argument);
 }
 
 TEST(SdlMixerAudio, FallsBackToSilenceAndSaysSoOnce) {

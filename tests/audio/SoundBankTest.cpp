@@ -11,6 +11,7 @@
 
 #include "ClipStats.h"
 #include "platform/audio/EffectRecipes.h"
+#include "platform/audio/MusicComposer.h"
 #include "platform/audio/MusicScore.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/WavWriter.h"
@@ -19,15 +20,60 @@ namespace gb {
 namespace {
 
 const SoundBank& Bank() {
-    static const SoundBank bank = SoundBank::Generate();
-    return bank;
+    static const auto bank = SoundBank::Generate();
+    return *bank;
 }
 
 TEST(SoundBank, SynthesisIsDeterministic) {
-    SoundBank again = SoundBank::Generate();
-    ASSERT_EQ(again.All().size(), Bank().All().size());
+    auto again = SoundBank::Generate();
+    ASSERT_EQ(again->All().size(), Bank().All().size());
     for (const auto& [name, clip] : Bank().All())
-        EXPECT_EQ(clip->Samples(), again.Find(name)->Samples()) << name;
+        EXPECT_EQ(clip->Samples(), again->Find(name)->Samples()) << name;
+}
+
+std::uint64_t Fnv1a(const std::vector<float>& samples) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto* p = reinterpret_cast<const unsigned char*>(samples.data());
+    for (size_t i = 0; i < samples.size() * sizeof(float); ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    return h;
+}
+
+// However the clips are made (at once, on the worker, a piece per frame), they are the same
+// bytes; on x86-64 those are the bytes the one-pass synthesiser made before pieces existed.
+TEST(SoundBank, EveryWayOfMakingGivesTheSameBytes) {
+    SoundBank worker, stepped;
+    for (const auto& [name, clip] : stepped.All()) EXPECT_FALSE(clip->Ready()) << name;
+    EXPECT_FALSE(stepped.Ready());
+    worker.StartMaking();
+    int steps = 0;
+    while (stepped.Step()) ++steps;
+    EXPECT_EQ(steps, static_cast<int>(EffectRecipes::kNames.size()) + MusicComposer::kSteps - 1);
+    worker.Finish();
+    for (const SoundBank* bank : {&worker, &stepped}) {
+        EXPECT_TRUE(bank->Ready());
+        for (const auto& [name, clip] : Bank().All())
+            EXPECT_EQ(bank->Find(name)->Samples(), clip->Samples()) << name;
+    }
+#if defined(__x86_64__)
+    const struct {
+        const char* name;
+        std::uint64_t hash;
+        size_t samples;
+    } golden[] = {
+        {"breakHitClip", 0x7a4b68aad8ca2d70ull, 15876},   {"buttonClip", 0x688d94d30270b03bull, 3087},
+        {"clearedClip", 0xd9d691ca33766b95ull, 27342},    {"deadBallClip", 0x727b5e165dd31b14ull, 31752},
+        {"gameLoseClip", 0xdc7a43454c0b08f6ull, 66150},   {"gameWinClip", 0x2d7203b500eaa61dull, 72765},
+        {"musicLoop", 0x17c9d058c8ec5f5bull, 5376000},    {"noBreakHitClip", 0xa613725b155cd7f8ull, 5292},
+        {"pointUpClip", 0xe22fed078c92e36aull, 8379},     {"powerDownClip", 0xde52d9420de796d2ull, 22050},
+        {"powerUpClip", 0x3018b5115b5c2b33ull, 22050},    {"shootClip", 0x92613fea7ce4ece9ull, 7497},
+    };
+    ASSERT_EQ(std::size(golden), Bank().All().size());
+    for (const auto& g : golden) {
+        const std::vector<float>& samples = Bank().Find(g.name)->Samples();
+        EXPECT_EQ(samples.size(), g.samples) << g.name;
+        EXPECT_EQ(Fnv1a(samples), g.hash) << g.name;
+    }
+#endif
 }
 
 TEST(SoundBank, EffectsAreShortCleanAndAtTheirLevel) {

@@ -30,6 +30,8 @@ public:
     virtual void SetMusicVolume(float volume) = 0;
     virtual float MusicVolume() const = 0;
     virtual bool IsMusicPlaying() const = 0;
+    /// Once a frame, on the main thread: starts music whose clip has become ready since.
+    virtual void Update() {}
 };
 
 /// Clamps a volume to lo..hi, turning NaN into 0.

@@ -23,6 +23,50 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     CheckLayout(name_, channels_, samples_.size());
 }
 
+std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int channels) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), channels, std::vector<float>{});
+    clip->ready_.store(false, std::memory_order_relaxed);
+    return clip;
+}
+
+AudioClip::AudioClip(const AudioClip& other)
+    : name_(other.name_),
+      channels_(other.channels_),
+      samples_(other.Samples()),
+      ready_(other.Ready()) {}
+
+AudioClip::AudioClip(AudioClip&& other) noexcept
+    : name_(std::move(other.name_)),
+      channels_(other.channels_),
+      samples_(std::move(other.samples_)),
+      ready_(other.Ready()) {}
+
+AudioClip& AudioClip::operator=(const AudioClip& other) {
+    if (this != &other) *this = AudioClip(other);
+    return *this;
+}
+
+AudioClip& AudioClip::operator=(AudioClip&& other) noexcept {
+    name_ = std::move(other.name_);
+    channels_ = other.channels_;
+    samples_ = std::move(other.samples_);
+    ready_.store(other.Ready(), std::memory_order_release);
+    return *this;
+}
+
+void AudioClip::Fill(AudioClip&& made) {
+    if (Ready() || made.channels_ != channels_ || !made.Ready())
+        throw std::invalid_argument("audio clip '" + name_ + "': filled twice or with " +
+                                    std::to_string(made.channels_) + " channels");
+    samples_ = std::move(made.samples_);
+    ready_.store(true, std::memory_order_release);
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    static const std::vector<float> kNone;
+    return Ready() ? samples_ : kNone;
+}
+
 AudioClip AudioClip::FromPcm16(std::string name, int channels, std::span<const int16_t> samples) {
     CheckLayout(name, channels, samples.size());
     std::vector<float> f(samples.size());
@@ -31,9 +75,10 @@ AudioClip AudioClip::FromPcm16(std::string name, int channels, std::span<const i
 }
 
 std::vector<int16_t> AudioClip::ToPcm16() const {
-    std::vector<int16_t> out(samples_.size());
-    for (size_t i = 0; i < samples_.size(); ++i) {
-        float v = samples_[i] * 32767.0f;
+    const std::vector<float>& samples = Samples();
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        float v = samples[i] * 32767.0f;
         if (!(v > -32768.0f)) v = std::isnan(v) ? 0.0f : -32768.0f;
         if (v > 32767.0f) v = 32767.0f;
         out[i] = int16_t(std::lround(v));
@@ -42,9 +87,10 @@ std::vector<int16_t> AudioClip::ToPcm16() const {
 }
 
 std::vector<float> AudioClip::ToStereo() const {
-    if (channels_ == 2) return samples_;
-    std::vector<float> out(samples_.size() * 2);
-    for (size_t i = 0; i < samples_.size(); ++i) out[2 * i] = out[2 * i + 1] = samples_[i];
+    const std::vector<float>& samples = Samples();
+    if (channels_ == 2) return samples;
+    std::vector<float> out(samples.size() * 2);
+    for (size_t i = 0; i < samples.size(); ++i) out[2 * i] = out[2 * i + 1] = samples[i];
     return out;
 }
 

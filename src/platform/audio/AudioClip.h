@@ -1,6 +1,9 @@
 #pragma once
 // A named piece of PCM sound at 44100 Hz, mono or stereo, held as interleaved float samples.
+// A clip can be named before its samples exist (pending): it plays as silence until it is
+// filled, which may happen on another thread.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,15 +23,29 @@ public:
     AudioClip(std::string name, int channels, std::vector<float> samples);
     /// Builds a clip from interleaved signed 16-bit samples (same checks as above).
     static AudioClip FromPcm16(std::string name, int channels, std::span<const int16_t> samples);
+    /// A clip named now whose samples come later through Fill.
+    static std::shared_ptr<AudioClip> Pending(std::string name, int channels);
+    AudioClip(const AudioClip& other);
+    AudioClip(AudioClip&& other) noexcept;
+    AudioClip& operator=(const AudioClip& other);
+    AudioClip& operator=(AudioClip&& other) noexcept;
+
+    /// Gives a pending clip the samples of `made` (same channels; throws std::invalid_argument
+    /// otherwise or if it already has samples). Safe against readers on other threads.
+    void Fill(AudioClip&& made);
+    /// The samples are there: always for a clip built with them, after Fill for a pending one.
+    bool Ready() const { return ready_.load(std::memory_order_acquire); }
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
-    size_t Frames() const { return channels_ ? samples_.size() / channels_ : 0; }
+    /// Frames, samples and seconds count nothing until the clip is ready.
+    size_t Frames() const { return channels_ ? Samples().size() / channels_ : 0; }
     double Seconds() const { return double(Frames()) / kSampleRate; }
-    bool Empty() const { return samples_.empty(); }
-    const std::vector<float>& Samples() const { return samples_; }
+    /// A ready clip with no samples; a pending clip is not empty (it will sound).
+    bool Empty() const { return Ready() && samples_.empty(); }
+    const std::vector<float>& Samples() const;
     /// Sample of one channel of one frame.
-    float At(size_t frame, int channel) const { return samples_[frame * channels_ + channel]; }
+    float At(size_t frame, int channel) const { return Samples()[frame * channels_ + channel]; }
 
     /// The samples rounded to signed 16-bit, clamped to full scale.
     std::vector<int16_t> ToPcm16() const;
@@ -39,6 +56,7 @@ private:
     std::string name_;
     int channels_ = 1;
     std::vector<float> samples_;
+    std::atomic<bool> ready_{true};
 };
 
 /// Clips are shared between the game and the backends, which cache device copies of them.

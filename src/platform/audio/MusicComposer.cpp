@@ -1,14 +1,12 @@
 #include "platform/audio/MusicComposer.h"
 
 #include <cmath>
-#include <future>
 #include <numbers>
 #include <vector>
 
 #include "platform/audio/Filter.h"
 #include "platform/audio/MusicScore.h"
 #include "platform/audio/Signal.h"
-#include "platform/core/WorkerLaunch.h"
 
 namespace gb {
 
@@ -64,46 +62,64 @@ Stem Panned(Signal s, float gain, float pan, size_t delay = 0) {
     return {std::move(s), gain * std::cos(a), gain * std::sin(a), delay};
 }
 
-Stems Drums() {
+// The drum voices: each loop-length buffer holds one drum's hits over every bar.
+Signal Kicks() {
     Tone kickTone = Note(Wave::Sine, 0, 0.16f, {0.001f, 0.22f, 0, 0.06f}, 1.0f);
     kickTone.hz = 160, kickTone.hzEnd = 48, kickTone.sweepSeconds = 0.09f;
     Signal kick = Hit(kickTone);
+    Signal kicks(kLoop);
+    for (int bar = 0; bar < Score::kBars; ++bar)
+        for (int s = 0; s < Score::kStepsPerBar; s += 4)
+            kicks.MixWrapped(kick.data(), kick.size(), At(bar * Score::kStepsPerBar + s), 1.0f);
+    return kicks;
+}
+
+Signal Snares() {
     Filter snareBand(Filter::Kind::BandPass, 1900, 0.6f);
     Signal snare = Hit(NoiseTone(0.03f, {0.001f, 0.16f, 0, 0.08f}, 1.0f, 5), &snareBand);
     snare.Add(Note(Wave::Triangle, 54, 0.02f, Envelope::Pluck(0.08f), 0.5f));
-    Filter hatHigh(Filter::Kind::HighPass, 7500);
-    Signal hat = Hit(NoiseTone(0.005f, {0.0005f, 0.03f, 0, 0.02f}, 1.0f, 9), &hatHigh);
-    Filter openHigh(Filter::Kind::HighPass, 6000);
-    Signal openHat = Hit(NoiseTone(0.08f, {0.001f, 0.2f, 0.2f, 0.1f}, 1.0f, 13), &openHigh);
-    Filter crashHigh(Filter::Kind::HighPass, 3500);
-    Signal crash = Hit(NoiseTone(0.05f, {0.001f, 1.4f, 0, 0.3f}, 1.0f, 17), &crashHigh);
-
-    Signal kicks(kLoop), snares(kLoop), hats(kLoop), opens(kLoop);
+    Signal snares(kLoop);
     for (int bar = 0; bar < Score::kBars; ++bar) {
-        const int section = Score::SectionOfBar(bar), top = bar * Score::kStepsPerBar;
+        const int top = bar * Score::kStepsPerBar;
         const bool fill = bar % 8 == 7;
-        if (bar % 8 == 0) opens.MixWrapped(crash.data(), crash.size(), At(top), 0.55f);
         for (int s = 0; s < Score::kStepsPerBar; ++s) {
             const size_t at = At(top + s);
-            if (s % 4 == 0) kicks.MixWrapped(kick.data(), kick.size(), at, 1.0f);
             if (s == 4 || s == 12) snares.MixWrapped(snare.data(), snare.size(), at, 1.0f);
             // Fills: a rising roll over the last half bar of each section.
             if (fill && s >= 8 && s != 12 && (bar == Score::kBars - 1 || s >= 12))
                 snares.MixWrapped(snare.data(), snare.size(), at, 0.3f + 0.05f * float(s - 8));
+        }
+    }
+    return snares;
+}
+
+// Closed hats, and (`open`) the open hats with a crash at the top of every eight bars.
+Signal Hats(bool open) {
+    Filter hatHigh(Filter::Kind::HighPass, 7500);
+    Filter openHigh(Filter::Kind::HighPass, 6000);
+    Filter crashHigh(Filter::Kind::HighPass, 3500);
+    Signal hat, openHat, crash;
+    if (open) {
+        openHat = Hit(NoiseTone(0.08f, {0.001f, 0.2f, 0.2f, 0.1f}, 1.0f, 13), &openHigh);
+        crash = Hit(NoiseTone(0.05f, {0.001f, 1.4f, 0, 0.3f}, 1.0f, 17), &crashHigh);
+    } else {
+        hat = Hit(NoiseTone(0.005f, {0.0005f, 0.03f, 0, 0.02f}, 1.0f, 9), &hatHigh);
+    }
+    Signal out(kLoop);
+    for (int bar = 0; bar < Score::kBars; ++bar) {
+        const int section = Score::SectionOfBar(bar), top = bar * Score::kStepsPerBar;
+        if (open && bar % 8 == 0) out.MixWrapped(crash.data(), crash.size(), At(top), 0.55f);
+        for (int s = 0; s < Score::kStepsPerBar; ++s) {
+            const size_t at = At(top + s);
             const bool offbeat = s % 4 == 2;
             if ((section == 1 || section == 3) && offbeat) {
-                opens.MixWrapped(openHat.data(), openHat.size(), at, 0.45f);
-            } else if (offbeat || ((section == 1 || section == 3) && s % 2 == 1) ||
-                       (section == 2 && s % 2 == 0)) {
-                hats.MixWrapped(hat.data(), hat.size(), at, offbeat ? 0.8f : 0.45f);
+                if (open) out.MixWrapped(openHat.data(), openHat.size(), at, 0.45f);
+            } else if (!open && (offbeat || ((section == 1 || section == 3) && s % 2 == 1) ||
+                                 (section == 2 && s % 2 == 0))) {
+                out.MixWrapped(hat.data(), hat.size(), at, offbeat ? 0.8f : 0.45f);
             }
         }
     }
-    Stems out;
-    out.push_back(Panned(std::move(kicks), 0.9f, 0));
-    out.push_back(Panned(std::move(snares), 0.55f, 0.05f));
-    out.push_back(Panned(std::move(hats), 0.3f, 0.35f));
-    out.push_back(Panned(std::move(opens), 0.25f, -0.25f));
     return out;
 }
 
@@ -183,27 +199,6 @@ Signal LoopEcho(const Signal& dry, size_t delay, float feedback) {
     return y;
 }
 
-Stems Lead() {
-    Signal lead(kLoop);
-    for (const Score::Note& n : Score::Melody()) {
-        Tone t = Note(Wave::Saw, n.midi, kStepSeconds * (float(n.length) - 0.3f),
-                      {0.006f, 0.3f, 0.55f, 0.09f}, 1.0f);
-        t.detuneCents = 8;
-        t.vibratoHz = 5.2f, t.vibratoCents = 10;
-        lead.AddWrapped(t, At(n.step));
-    }
-    Filter(Filter::Kind::LowPass, 3600, 0.9f).ProcessLoop(lead.data(), kLoop, kFilterWarmup);
-    // Ping-pong: echoes alternate left (odd repeats) and right (even repeats) at a dotted eighth.
-    const size_t d = 3 * kStep;
-    const float fb = 0.4f;
-    Signal repeats = LoopEcho(lead, 2 * d, fb * fb);
-    Stems out;
-    out.push_back(Panned(std::move(lead), 0.32f, 0));
-    out.push_back(Panned(repeats, 0.32f * fb, -0.8f, d));
-    out.push_back(Panned(std::move(repeats), 0.32f * fb * fb, 0.8f, 2 * d));
-    return out;
-}
-
 // Adds a stem into interleaved stereo, shifted by its delay with wrap-around.
 void MixStem(const Stem& stem, std::vector<float>& out) {
     const float* src = stem.sound.data();
@@ -215,25 +210,83 @@ void MixStem(const Stem& stem, std::vector<float>& out) {
     }
 }
 
+// The lead, then its ping-pong echoes, which alternate left (odd repeats) and right (even
+// repeats) at a dotted eighth: the dry line is mixed in before the echoes are made from it.
+void MixLead(std::vector<float>& out) {
+    Signal lead(kLoop);
+    for (const Score::Note& n : Score::Melody()) {
+        Tone t = Note(Wave::Saw, n.midi, kStepSeconds * (float(n.length) - 0.3f),
+                      {0.006f, 0.3f, 0.55f, 0.09f}, 1.0f);
+        t.detuneCents = 8;
+        t.vibratoHz = 5.2f, t.vibratoCents = 10;
+        lead.AddWrapped(t, At(n.step));
+    }
+    Filter(Filter::Kind::LowPass, 3600, 0.9f).ProcessLoop(lead.data(), kLoop, kFilterWarmup);
+    const size_t d = 3 * kStep;
+    const float fb = 0.4f;
+    Signal repeats = LoopEcho(lead, 2 * d, fb * fb);
+    MixStem(Panned(std::move(lead), 0.32f, 0), out);
+    Stem echoes = Panned(std::move(repeats), 0.32f * fb, -0.8f, d);
+    MixStem(echoes, out);
+    // The same echoes again, fainter, on the other side.
+    Stem again = Panned(Signal(), 0.32f * fb * fb, 0.8f, 2 * d);
+    again.sound = std::move(echoes.sound);
+    MixStem(again, out);
+}
+
 }  // namespace
 
-AudioClip MusicComposer::Compose() {
-    // Voices are independent until the final mix, so they render side by side; the mix adds
-    // them in a fixed order, so the result is the same on any number of cores.
-    std::future<Stems> parts[] = {
-        std::async(kWorkerLaunch, Drums), std::async(kWorkerLaunch, Bass),
-        std::async(kWorkerLaunch, Arpeggio), std::async(kWorkerLaunch, Pad)};
-    Stems lead = Lead();
-    std::vector<float> mix(2 * kLoop, 0.0f);
-    for (auto& part : parts)
-        for (const Stem& stem : part.get()) MixStem(stem, mix);
-    for (const Stem& stem : lead) MixStem(stem, mix);
+MusicComposer::MusicComposer() : mix_(2 * kLoop, 0.0f) {}
+
+bool MusicComposer::Step() {
+    // One voice a step, each mixed in as soon as it is made and then freed, in a fixed order,
+    // so the loop comes out the same however the steps are spread.
+    if (next_ >= kSteps) return false;
+    auto mix = [this](const Stems& stems) {
+        for (const Stem& stem : stems) MixStem(stem, mix_);
+    };
+    switch (next_++) {
+        case 0:
+            MixStem(Panned(Kicks(), 0.9f, 0), mix_);
+            break;
+        case 1:
+            MixStem(Panned(Snares(), 0.55f, 0.05f), mix_);
+            break;
+        case 2:
+            MixStem(Panned(Hats(false), 0.3f, 0.35f), mix_);
+            break;
+        case 3:
+            MixStem(Panned(Hats(true), 0.25f, -0.25f), mix_);
+            break;
+        case 4:
+            mix(Bass());
+            break;
+        case 5:
+            mix(Arpeggio());
+            break;
+        case 6:
+            mix(Pad());
+            break;
+        default:
+            MixLead(mix_);
+            break;
+    }
+    return next_ < kSteps;
+}
+
+AudioClip MusicComposer::Finish() {
+    while (Step()) {
+    }
     // One gain for both sides keeps the stereo image; this peak leaves the limiter idle.
     float peak = 0;
-    for (float v : mix) peak = std::max(peak, std::fabs(v));
+    for (float v : mix_) peak = std::max(peak, std::fabs(v));
     if (peak > 0)
-        for (float& v : mix) v *= 0.7f / peak;
-    return AudioClip("musicLoop", 2, std::move(mix));
+        for (float& v : mix_) v *= 0.7f / peak;
+    return AudioClip("musicLoop", 2, std::move(mix_));
+}
+
+AudioClip MusicComposer::Compose() {
+    return MusicComposer().Finish();
 }
 
 }  // namespace gb

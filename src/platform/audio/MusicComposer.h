@@ -2,7 +2,10 @@
 // Renders the MusicScore into the looping music clip: drums, a pumping bass, a ping-pong
 // arpeggio, a soft pad and a lead with echoes. Every voice is rendered in one pass into its
 // own loop-length buffer with notes that run past the end wrapped to the start, and filters
-// primed with the loop's tail, so the clip repeats without a seam.
+// primed with the loop's tail, so the clip repeats without a seam. Voices are made one at a
+// time and mixed in at once, so only the mix and one voice are held at any moment.
+
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -10,8 +13,21 @@ namespace gb {
 
 class MusicComposer {
 public:
+    /// Voices Step makes, one each.
+    static constexpr int kSteps = 8;
+
     /// The music loop "musicLoop": stereo, MusicScore::kLoopFrames frames (about 61 s).
     static AudioClip Compose();
+
+    MusicComposer();
+    /// Makes the next voice and mixes it in; false once every voice is in.
+    bool Step();
+    /// Makes what is left and returns the loop, as Compose does; call once.
+    AudioClip Finish();
+
+private:
+    std::vector<float> mix_;
+    int next_ = 0;
 };
 
 }  // namespace gb

@@ -69,6 +69,7 @@ struct SdlMixerAudio::Impl {
     float effectsVolume = 1;
     ClipRef musicClip;
     bool musicPlaying = false;
+    bool musicWaiting = false;  // playing, but its clip is still being made
     float musicVolume = 1;
 
     Mix_Chunk* ChunkFor(const ClipRef& clip) {
@@ -131,7 +132,8 @@ bool SdlMixerAudio::DeviceOpen() const {
 }
 
 void SdlMixerAudio::PlayOneShot(const ClipRef& clip, float volumeScale) {
-    if (!impl_->open || !clip || clip->Empty()) return;
+    // A clip still being made stays silent rather than wait for it.
+    if (!impl_->open || !clip || !clip->Ready() || clip->Empty()) return;
     Mix_Chunk* chunk = impl_->ChunkFor(clip);
     if (!chunk) return;
     // Pick the channel first so its volume is set before the mixer thread can hear it.
@@ -169,15 +171,21 @@ void SdlMixerAudio::PlayMusic() {
     impl_->musicPlaying = clip && !clip->Empty();
     if (!impl_->open) return;
     Mix_HaltChannel(kMusicChannel);
-    if (!impl_->musicPlaying) return;
+    impl_->musicWaiting = impl_->musicPlaying && !clip->Ready();
+    if (!impl_->musicPlaying || impl_->musicWaiting) return;
     Mix_Chunk* chunk = impl_->ChunkFor(clip);
     if (!chunk) return;
     Mix_Volume(kMusicChannel, ChannelVolume(impl_->musicVolume, 1));
     Mix_PlayChannel(kMusicChannel, chunk, -1);
 }
 
+void SdlMixerAudio::Update() {
+    if (impl_->musicWaiting && impl_->musicClip->Ready()) PlayMusic();
+}
+
 void SdlMixerAudio::StopMusic() {
     impl_->musicPlaying = false;
+    impl_->musicWaiting = false;
     if (impl_->open) Mix_HaltChannel(kMusicChannel);
 }
 
@@ -197,8 +205,9 @@ bool SdlMixerAudio::IsMusicPlaying() const {
 std::vector<float> SdlMixerAudio::MixOffline(std::span<const OfflinePlay> plays, size_t frames,
                                              float effectsVolume) {
     std::vector<DeviceSamples> voices;
+    auto audible = [](const OfflinePlay& p) { return p.clip && p.clip->Ready() && !p.clip->Empty(); };
     for (const OfflinePlay& p : plays)
-        if (p.clip && !p.clip->Empty()) voices.emplace_back(p.clip);
+        if (audible(p)) voices.emplace_back(p.clip);
     std::vector<float> out(frames * 2, 0.0f);
     Limiter limiter(LimiterSettings(), AudioClip::kSampleRate);
     effectsVolume = SanitizeVolume(effectsVolume, 1);
@@ -208,7 +217,7 @@ std::vector<float> SdlMixerAudio::MixOffline(std::span<const OfflinePlay> plays,
         size_t blockEnd = std::min(frames, block + kBufferFrames);
         size_t v = 0;
         for (const OfflinePlay& p : plays) {
-            if (!p.clip || p.clip->Empty()) continue;
+            if (!audible(p)) continue;
             const DeviceSamples& s = voices[v++];
             size_t from = std::max(block, p.startFrame);
             size_t to = std::min(blockEnd, p.startFrame + p.clip->Frames());

@@ -35,6 +35,7 @@ public:
     void SetMusicVolume(float volume) override;
     float MusicVolume() const override;
     bool IsMusicPlaying() const override;
+    void Update() override;
 
     /// A one-shot for MixOffline: starts `startFrame` frames into the render.
     struct OfflinePlay {

@@ -184,7 +184,8 @@ void Engine::Frame(float realSeconds) {
     RunUpdates();
     RunDueSteps();
     FlushRemovals();
-    if (pendingScene_ >= 0) ReplaceScene(pendingScene_);
+    sceneChanged_ = pendingScene_ >= 0;
+    if (sceneChanged_) ReplaceScene(pendingScene_);
     ++Time::frameCount;
 }
 

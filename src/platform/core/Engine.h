@@ -123,6 +123,9 @@ public:
     Random& random() { return random_; }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    /// The last frame changed the scene or left a background load under way: nothing waits
+    /// for real time then, so a window can run the next frame at once.
+    bool Settling() const { return sceneChanged_ || !asyncLoads_.empty(); }
     bool focused() const { return focused_; }
 
     void SetFixedStepper(FixedStepper* s) { stepper_ = s; }
@@ -184,6 +187,7 @@ private:
     double physicsBacklog_ = 0;
     bool removalsPending_ = false;
     bool quitRequested_ = false;
+    bool sceneChanged_ = false;
     bool focused_ = true;
 };
 

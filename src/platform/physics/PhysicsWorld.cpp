@@ -502,4 +502,8 @@ bool PhysicsWorld::RayCast(Vec2 from, Vec2 to, RayHit* hit) const {
     return true;
 }
 
+const b2World& PhysicsWorld::Box2dWorld() const {
+    return impl_->world;
+}
+
 }  // namespace gb

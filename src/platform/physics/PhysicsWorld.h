@@ -13,6 +13,8 @@
 
 #include "platform/physics/PhysicsTypes.h"
 
+class b2World;
+
 namespace gb {
 
 class PhysicsWorld {
@@ -111,6 +113,9 @@ public:
                                         bool includeSensors = true) const;
     /// The nearest solid shape the segment crosses (one-sided lines only from their solid side).
     bool RayCast(Vec2 from, Vec2 to, RayHit* hit) const;
+
+    /// The Box2D world underneath, for benchmarks that compare with bare Box2D.
+    const b2World& Box2dWorld() const;
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 // (window or offscreen software surface) and a null painter that draws nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ struct TextStyle {
     bool bold = false;
 };
 
+class Painter;
+/// Paints a picture in the caller's units, its colours multiplied by `tint`.
+using PicturePainter = std::function<void(Painter&, Color tint)>;
+
 /// Immediate-mode vector drawing with anti-aliased (feathered) edges. All shapes are given in
 /// the coordinates of the current transform; feathering is about one window pixel wide
 /// whatever the transform's scale. A shape with a non-finite or non-positive size (radius,
@@ -69,7 +74,8 @@ public:
     virtual void RoundedRect(Rect r, float cornerRadius, Color c) = 0;
     /// Straight stroke from a to b with square (butt) ends.
     virtual void Line(Vec2 a, Vec2 b, float thickness, Color c) = 0;
-    /// Filled convex polygon.
+    /// Filled polygon, convex or star-shaped (every edge seen from the vertices' centroid), as
+    /// one shape: no seams inside it.
     virtual void ConvexPolygon(const Vec2* points, int count, Color c) = 0;
 
     /// Draws one line of UTF-8 text with its line box top-left/centre/right at `anchor`
@@ -79,6 +85,19 @@ public:
     virtual void Text(std::string_view utf8, Vec2 anchor, const TextStyle& style, Color c) = 0;
     /// Width and height of one line of text in caller units.
     virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+
+    /// Draws what `paint` paints inside caller-unit `bounds`, blended additively, tinted by
+    /// `tint` (its colours multiplied by tint's, its brightness by tint's alpha). A painter may
+    /// keep what was painted for `key` at about the current scale and draw that again instead
+    /// of calling `paint`, so one key must always paint the same. An `upright` picture looks
+    /// the same turned or mirrored about the caller's origin (a ring), so it may be drawn
+    /// unturned. Leaves the blend additive.
+    virtual void AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
+                                 const PicturePainter& paint, bool upright = false) {
+        (void)key, (void)bounds, (void)upright;
+        SetBlend(BlendMode::Additive);
+        paint(*this, tint);
+    }
 
     /// Shows what has been drawn (window targets); offscreen targets ignore it.
     virtual void Present() = 0;

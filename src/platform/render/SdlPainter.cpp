@@ -15,7 +15,9 @@ namespace gb {
 static_assert(sizeof(Rgba8) == sizeof(SDL_Color), "vertex colours are handed to SDL as is");
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), glyphs_(std::make_unique<GlyphAtlas>(renderer, [this] { Flush(); })) {
+    : renderer_(renderer),
+      glyphs_(std::make_unique<GlyphAtlas>(renderer, [this] { Flush(); })),
+      pictures_(std::make_unique<PictureAtlas>(renderer)) {
     SDL_RendererInfo info;
     // SDL's software rasteriser truncates vertex positions to whole pixels and samples pixel
     // centres; half a pixel of bias turns that truncation into rounding.
@@ -136,6 +138,7 @@ void SdlPainter::Clear(Color c) {
     Rgba8 k = Tessellator::ToRgba(c);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderClear(renderer_);
+    picturesClearedThisFrame_ = false;
     UpdateCull();  // the target may have been resized since the last frame
 }
 
@@ -233,6 +236,100 @@ void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style
                    c);
     });
     AfterShape();
+}
+
+namespace {
+// Pictures are kept at scales an eighth of an octave apart: drawn at most 4.5 % off their
+// size, and an object that grows or shrinks repaints its picture only now and then.
+constexpr float kScaleStepsPerOctave = 8;
+constexpr int kPicturePad = 2;  // transparent pixels round a picture, so filtering stays inside
+
+std::uint64_t Mix(std::uint64_t key, std::int64_t v) {
+    key ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (key << 6) + (key >> 2);
+    return key;
+}
+}  // namespace
+
+void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
+                                 const PicturePainter& paint, bool upright) {
+    float scale = transform_.Scale();
+    if (!(bounds.w > 0 && bounds.h > 0) || !(scale > 1e-4f) || !std::isfinite(scale))
+        return Painter::AdditivePicture(key, bounds, tint, paint);
+    auto step = static_cast<std::int64_t>(std::lround(kScaleStepsPerOctave * std::log2(scale)));
+    std::uint64_t scaled = Mix(key, step);
+    const PictureAtlas::Region* r = pictures_->Find(scaled);
+    if (!r) {
+        float kept = std::exp2(static_cast<float>(step) / kScaleStepsPerOctave);
+        r = PaintPicture(scaled, bounds, kept, paint);
+        if (!r) return Painter::AdditivePicture(key, bounds, tint, paint);
+    }
+    SetBlend(BlendMode::Additive);
+    Use(pictures_->Texture());
+    const float k = 1.0f / PictureAtlas::kSide;
+    const Transform2D turned = transform_;
+    // Unturned, the quad is an upright rectangle, which the software renderer copies as a
+    // block instead of sampling each pixel through a triangle.
+    if (upright) {
+        Vec2 origin = transform_.Apply({0, 0});
+        SetTransform({scale, 0, 0, scale, origin.x, origin.y});
+    }
+    tess_.Quad({r->local.x, r->local.y}, {r->local.w, 0}, {0, r->local.h}, r->x * k, r->y * k,
+               (r->x + r->w) * k, (r->y + r->h) * k, tint);
+    if (upright) SetTransform(turned);
+    AfterShape();
+}
+
+const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bounds, float scale,
+                                                     const PicturePainter& paint) {
+    int w = static_cast<int>(std::ceil(bounds.w * scale)) + 2 * kPicturePad;
+    int h = static_cast<int>(std::ceil(bounds.h * scale)) + 2 * kPicturePad;
+    float pad = kPicturePad / scale;
+    Rect local{bounds.x - pad, bounds.y - pad, w / scale, h / scale};
+    const PictureAtlas::Region* r = pictures_->Place(key, w, h, local);
+    if (!r && w <= PictureAtlas::kMaxPicture && h <= PictureAtlas::kMaxPicture &&
+        pictures_->Texture() && !picturesClearedThisFrame_) {
+        // Full: start over, at most once a frame, so a scene with more pictures than room
+        // draws the rest directly instead of repainting the atlas again and again.
+        Flush();
+        pictures_->Clear();
+        picturesClearedThisFrame_ = true;
+        r = pictures_->Place(key, w, h, local);
+    }
+    if (!r) return nullptr;
+    Flush();
+    const Transform2D savedTransform = transform_;
+    const BlendMode savedBlend = blend_;
+    SDL_Texture* savedTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, pictures_->Texture());
+    // Opaque black adds nothing when the picture is drawn additively, and keeps the alpha at
+    // full while the painting adds its colours.
+    SDL_Rect area{r->x, r->y, r->w, r->h};
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    tess_.SetCull({static_cast<float>(r->x), static_cast<float>(r->y), static_cast<float>(r->w),
+                   static_cast<float>(r->h)});
+    SetTransform(Transform2D::Translate(-r->local.x, -r->local.y)
+                     .Then(Transform2D::ScaleBy(scale, scale))
+                     .Then(Transform2D::Translate(static_cast<float>(r->x),
+                                                  static_cast<float>(r->y))));
+    blend_ = BlendMode::Additive;
+    paint(*this, Color{1, 1, 1, 1});
+    Flush();
+    ++stats_.picturesPainted;
+    SDL_SetRenderTarget(renderer_, savedTarget);
+    blend_ = savedBlend;
+    SetTransform(savedTransform);
+    Rect clip = clip_;
+    clip_ = {1e9f, 1e9f, 1, 1};  // forces SetClip to apply it again on the window
+    SetClip(clip);
+    return r;
+}
+
+void SdlPainter::DropPictures() {
+    Flush();
+    pictures_->Clear();
 }
 
 void SdlPainter::Present() {

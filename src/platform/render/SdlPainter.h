@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/Painter.h"
+#include "platform/render/PictureAtlas.h"
 #include "platform/render/Tessellator.h"
 
 struct SDL_Renderer;
@@ -22,6 +23,7 @@ public:
         int geometryCalls = 0;  // SDL_RenderGeometry submissions
         int triangles = 0;
         int vertices = 0;
+        int picturesPainted = 0;  // pictures painted into the atlas (the rest were reused)
     };
     /// A batch is submitted once it holds this many vertices, to bound memory.
     static constexpr int kBatchVertices = 1 << 16;
@@ -57,7 +59,11 @@ public:
     void ConvexPolygon(const Vec2* points, int count, Color c) override;
     void Text(std::string_view utf8, Vec2 anchor, const TextStyle& style, Color c) override;
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+    void AdditivePicture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
+                         bool upright = false) override;
     void Present() override;
+    /// Forgets the kept pictures (after the renderer lost its render targets' contents).
+    void DropPictures();
 
 private:
     // Switches the batch to `texture` (nullptr for plain shapes), submitting it if it changes.
@@ -65,6 +71,9 @@ private:
     void AfterShape();
     void UpdateCull();
     bool Fonts();
+    // Paints a picture into a new atlas region; null when it does not fit.
+    const PictureAtlas::Region* PaintPicture(std::uint64_t key, Rect bounds, float scale,
+                             const PicturePainter& paint);
     // Lays out one line at `bucket`; calls draw(glyph, penX) per glyph unless null; returns
     // the advance width in bucket pixels.
     template <typename Draw>
@@ -78,6 +87,8 @@ private:
     Tessellator tess_{&mesh_};
     SDL_Texture* batchTexture_ = nullptr;
     std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<PictureAtlas> pictures_;
+    bool picturesClearedThisFrame_ = false;
     bool fontsTried_ = false;
     float vertexBias_ = 0;  // pixels added to every vertex
     Stats stats_;

@@ -48,31 +48,60 @@ Rect ShapeSprite::WorldBounds() const {
     return r;
 }
 
-void ShapeSprite::Draw(Painter& painter) {
-    if (shapes.empty()) return;
-    LocalDrawScope scope(painter, *object());
+void ShapeSprite::DrawGlows(Painter& painter, Color tint) const {
     // A halo under a pixel wide is not worth its triangles.
     float pixelsPerUnit = std::max(painter.GetTransform().Scale(), 1e-6f);
     float minGlow = kMinGlowPx / pixelsPerUnit;
-    bool glows = std::any_of(shapes.begin(), shapes.end(),
-                             [&](const VectorShape& s) { return s.glow >= minGlow; });
-    if (glows) {
+    painter.SetBlend(BlendMode::Additive);
+    for (const VectorShape& s : shapes) {
+        if (!(s.glow >= minGlow)) continue;
         // Equal faint layers, each wider: where they overlap the halo is brightest, so it fades
         // roughly linearly out to the glow width.
-        painter.SetBlend(BlendMode::Additive);
-        for (const VectorShape& s : shapes) {
-            if (!(s.glow >= minGlow)) continue;
-            Color c = Tint(s.color, color);
-            int layers =
-                std::clamp(static_cast<int>(s.glow * pixelsPerUnit / kPixelsPerGlowLayer) + 1, 1,
-                           kMaxGlowLayers);
-            c.a *= s.glowAlpha / static_cast<float>(layers);
-            for (int k = layers; k >= 1; --k)
-                s.Draw(painter, c, s.glow * static_cast<float>(k) / static_cast<float>(layers));
-        }
-        painter.SetBlend(blend);
+        Color c = Tint(s.color, tint);
+        int layers = std::clamp(static_cast<int>(s.glow * pixelsPerUnit / kPixelsPerGlowLayer) + 1,
+                                1, kMaxGlowLayers);
+        c.a *= s.glowAlpha / static_cast<float>(layers);
+        for (int k = layers; k >= 1; --k)
+            s.Draw(painter, c, s.glow * static_cast<float>(k) / static_cast<float>(layers));
     }
+}
+
+void ShapeSprite::Draw(Painter& painter) {
+    if (shapes.empty()) return;
+    LocalDrawScope scope(painter, *object());
+    bool glows = std::any_of(shapes.begin(), shapes.end(),
+                             [](const VectorShape& s) { return s.glow > 0; });
+    // Additive pictures add up the same whatever lies beneath, so a painter can keep them as
+    // pictures: the whole look of an additive sprite, the halos of any other.
+    if (blend == BlendMode::Additive) {
+        painter.AdditivePicture(
+            Key(true), LocalBounds(), color,
+            [this](Painter& p, Color tint) {
+                DrawGlows(p, tint);
+                for (const VectorShape& s : shapes) s.Draw(p, Tint(s.color, tint));
+            },
+            Upright());
+        return;
+    }
+    if (glows)
+        painter.AdditivePicture(Key(false), LocalBounds(), color,
+                                [this](Painter& p, Color tint) { DrawGlows(p, tint); }, Upright());
+    painter.SetBlend(blend);
     for (const VectorShape& s : shapes) s.Draw(painter, Tint(s.color, color));
+}
+
+bool ShapeSprite::Upright() const {
+    return std::all_of(shapes.begin(), shapes.end(), [](const VectorShape& s) {
+        bool round = s.kind == ShapeKind::Circle || s.kind == ShapeKind::Annulus ||
+                     (s.kind == ShapeKind::Arc && s.endDeg - s.startDeg >= 360);
+        return round && s.center == Vec2{};
+    });
+}
+
+std::uint64_t ShapeSprite::Key(bool whole) const {
+    std::uint64_t h = whole ? 0x51ed27a4c3b1d2e5ull : 0x2f6b3c8d91a4e7f1ull;
+    for (const VectorShape& s : shapes) h = s.Hash(h);
+    return h;
 }
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 // A world visual made of vector shapes (rings with layers, a paddle arc with its highlight, an
 // icon), drawn in list order with its object's transform, each tinted by the sprite's colour.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Inspect.h"
@@ -25,6 +26,13 @@ public:
     void Draw(Painter& painter) override;
 
     GB_INSPECT(ShapeSprite, color)
+
+private:
+    void DrawGlows(Painter& painter, Color tint) const;
+    // Names what the sprite paints: its shapes, whole or only their halos.
+    std::uint64_t Key(bool whole) const;
+    // Every shape is round about the origin, so the sprite looks the same however it turns.
+    bool Upright() const;
 };
 
 }  // namespace gb

@@ -250,7 +250,18 @@ void Tessellator::FeatherOutline(float alpha) {
     int first = static_cast<int>(out_->vertices.size());
     for (int i = 0; i < n; ++i) Emit(px[i] - dirs_[i], alpha);
     for (int i = 0; i < n; ++i) Emit(px[i] + dirs_[i], 0);
-    FillConvex(first, n);
+    bool convex = true;
+    for (int i = 0; i < n && convex; ++i)
+        convex = Vec2::Cross(px[(i + 1) % n] - px[i], px[(i + 2) % n] - px[(i + 1) % n]) * side >= 0;
+    if (convex) {
+        FillConvex(first, n);
+    } else {
+        // A star: a fan from its centroid covers it once.
+        Vec2 c;
+        for (Vec2 p : px) c += p;
+        int hub = Emit(c / static_cast<float>(n), alpha);
+        for (int i = 0; i < n; ++i) Tri(hub, first + i, first + (i + 1) % n);
+    }
     for (int i = 0; i < n; ++i) {
         int in = first + i, in1 = first + (i + 1) % n;
         Tri(in, in + n, in1 + n);

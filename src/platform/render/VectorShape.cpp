@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace gb {
 
@@ -71,9 +72,27 @@ Rect VectorShape::Bounds() const {
         case ShapeKind::Annulus:
         case ShapeKind::Polygon:
             break;
-        case ShapeKind::Arc:
-            reach = radius + thickness / 2 + g;
-            break;
+        case ShapeKind::Arc: {
+            float sweep = endDeg - startDeg;
+            if (sweep < 0) sweep = std::fmod(sweep, 360.0f) + 360;
+            if (!(sweep < 360)) {
+                reach = radius + thickness / 2 + g;
+                break;
+            }
+            // The two ends and every axis the sweep crosses, widened by the stroke and halo.
+            float r = thickness / 2 + g;
+            Vec2 a = center + Vec2{radius, 0}.Rotated(startDeg);
+            float x0 = a.x, x1 = a.x, y0 = a.y, y1 = a.y;
+            auto take = [&](float deg) {
+                Vec2 p = center + Vec2{radius, 0}.Rotated(deg);
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            };
+            take(startDeg + sweep);
+            for (float axis = std::ceil(startDeg / 90) * 90; axis < startDeg + sweep; axis += 90)
+                take(axis);
+            return {x0 - r, y0 - r, x1 - x0 + 2 * r, y1 - y0 + 2 * r};
+        }
         case ShapeKind::RoundedRect:
             return {center.x - size.x / 2 - g, center.y - size.y / 2 - g, size.x + 2 * g,
                     size.y + 2 * g};
@@ -85,6 +104,25 @@ Rect VectorShape::Bounds() const {
         }
     }
     return {center.x - reach, center.y - reach, 2 * reach, 2 * reach};
+}
+
+std::uint64_t VectorShape::Hash(std::uint64_t seed) const {
+    auto mix = [&seed](std::uint64_t v) {
+        seed = (seed ^ v) * 0x100000001b3ull;
+        seed ^= seed >> 29;
+    };
+    auto bits = [](float f) {
+        std::uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return std::uint64_t{u};
+    };
+    mix(static_cast<std::uint64_t>(kind));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(sides)));
+    for (float f : {center.x, center.y, radius, innerRadius, thickness, startDeg, endDeg, size.x,
+                    size.y, cornerRadius, from.x, from.y, to.x, to.y, rotation, color.r, color.g,
+                    color.b, color.a, glow, glowAlpha})
+        mix(bits(f));
+    return seed;
 }
 
 void VectorShape::Draw(Painter& painter, Color c, float grow) const {

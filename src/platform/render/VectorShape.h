@@ -40,6 +40,8 @@ struct VectorShape {
 
     /// Local bounds of everything drawn, the glow included.
     Rect Bounds() const;
+    /// `seed` combined with every field of the shape.
+    std::uint64_t Hash(std::uint64_t seed) const;
     /// Draws the shape grown by `grow` local units on each side, in colour `c`.
     void Draw(Painter& painter, Color c, float grow = 0) const;
 };

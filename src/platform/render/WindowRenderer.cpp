@@ -56,7 +56,22 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     w->painter_ = std::make_unique<SdlPainter>(r);
+    w->recorder_ = std::make_unique<FrameRecorder>(*w->painter_);
     return w;
+}
+
+bool WindowRenderer::DrawFrame(const std::function<void(gb::Painter&)>& draw) {
+    recorder_->Begin();
+    draw(*recorder_);
+    if (!recorder_->Changed()) return false;
+    recorder_->Replay();
+    painter_->Present();
+    return true;
+}
+
+void WindowRenderer::Invalidate(bool texturesLost) {
+    if (texturesLost) painter_->DropPictures();
+    recorder_->Invalidate();
 }
 
 WindowRenderer::~WindowRenderer() {

@@ -2,9 +2,11 @@
 // The renderer of the game window: SDL's OpenGL (or OpenGL ES) renderer with vsync where it
 // exists, else the software renderer.
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/render/FrameRecorder.h"
 #include "platform/render/SdlPainter.h"
 
 struct SDL_Window;
@@ -27,6 +29,13 @@ public:
     SdlPainter& Painter() { return *painter_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 
+    /// Draws a frame through `draw` and presents it, unless it shows exactly what the window
+    /// already shows; true when it presented.
+    bool DrawFrame(const std::function<void(gb::Painter&)>& draw);
+    /// The next frame is presented whatever it shows (after the window was uncovered, resized,
+    /// or its renderer lost the contents of its textures).
+    void Invalidate(bool texturesLost = false);
+
 private:
     WindowRenderer() = default;
 
@@ -34,6 +43,7 @@ private:
     std::string name_;
     bool vsync_ = false;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<FrameRecorder> recorder_;
 };
 
 }  // namespace gb

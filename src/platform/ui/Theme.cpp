@@ -50,13 +50,8 @@ void Star(Painter& p, const Square& s, Color c, bool filled) {
         pts[i] = s(0.5f + d.x, 0.5f + d.y);
     }
     if (filled) {
-        // A star is not convex: a pentagon core plus five point triangles.
-        Vec2 core[5] = {pts[1], pts[3], pts[5], pts[7], pts[9]};
-        p.ConvexPolygon(core, 5, c);
-        for (int i = 0; i < 10; i += 2) {
-            Vec2 tri[3] = {pts[(i + 9) % 10], pts[i], pts[i + 1]};
-            p.ConvexPolygon(tri, 3, c);
-        }
+        // One outline: pieces feathered separately would show their joins as seams.
+        p.ConvexPolygon(pts.data(), 10, c);
         return;
     }
     const float stroke = s(0.06f);
