@@ -8,9 +8,10 @@ namespace gb {
 
 /// The bits of `from` read as a `To` of the same size.
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
-             std::is_trivially_copyable_v<From>)
 constexpr To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From), "BitCast needs types of one size");
+    static_assert(std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>,
+                  "BitCast needs trivially copyable types");
     return __builtin_bit_cast(To, from);
 }
 
