@@ -111,11 +111,14 @@ void LevelManager::Evaluate() {
     bool lastArea = level->areaIndex == 10;
     int gained = 0;
     auto* menus = ArcadeSpecificMenuItems::instance.get();
-    if (newStarRank > oldStarRank) {
-        gained = newStarRank - oldStarRank;
-        int c = d->batteriesPerStar * gained;
+    // Ranks outside 0..3 come only from a damaged save; counted in range, a win pays for the
+    // stars it really reached and no sum can overflow.
+    const int before = std::clamp(oldStarRank, 0, 3), now = std::clamp(newStarRank, 0, 3);
+    if (now > before) {
+        gained = now - before;
+        int c = AddClamped(0, int64_t{d->batteriesPerStar} * gained);
         Show(BatteriesEarned);
-        numBatsEarned = (lastArea ? 4 : 2) * c;
+        numBatsEarned = AddClamped(0, int64_t{lastArea ? 4 : 2} * c);
         SetText(BatteriesEarnedText, FormatInt(numBatsEarned));
         if (ArcadeUIPos::instance) ArcadeUIPos::instance->NLButtonPosEarnedBats();
         // Halves go to the even neighbour, as the default rounding mode does.
@@ -127,7 +130,7 @@ void LevelManager::Evaluate() {
     }
     d->AreaStars[area] = AddClamped(d->AreaStars[area], gained);
     d->TotalStars = AddClamped(d->TotalStars, gained);
-    d->coins += numBatsEarned;
+    d->coins = AddClamped(d->coins, numBatsEarned);
     SetText(gm->BatteriesText, FormatInt(d->coins));
 
     CheckUnlockArea();

@@ -1,6 +1,8 @@
 // Level results through real level scenes: stars, best score, batteries per new star, the
 // level-complete button placement, first-clear prizes and area completion.
 
+#include <limits>
+
 #include "HudFixture.h"
 #include "platform/ui/UIElement.h"
 #include "rings/Bricks.h"
@@ -95,6 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"BelowOneStarStillPaysThePrize", 2, 5, 0, 0, 1, 0, 0, 0, true, 1},
         ResultCase{"NoPrizeOnceStarred", 2, 5, 1, 9000, kOneStar, 1, 0, 0, false, 0}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A rank outside 0..3 can only come from a damaged save: the stars a win reaches count from
+// the rank as it would read in range, and nothing overflows on the way to the batteries.
+TEST_F(LevelResult, ADamagedRankPaysOnlyForStarsReallyReached) {
+    const struct {
+        int oldRank;
+        int expectBatteries;
+    } cases[] = {{std::numeric_limits<int>::min(), 40}, {-5, 40}, {7, 0},
+                 {std::numeric_limits<int>::max(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oldRank);
+        Enter(scene::LevelScene(1, 1), [&](DataManager& d, TimerDataManager&) {
+            d.ArcCompletionRank[0][0] = c.oldRank;
+        });
+        const int coins = data().coins;
+        Finish(static_cast<float>(LevelData::instance->currentLevel->twoStarScore));
+        EXPECT_EQ(refsLevelManager()->numBatsEarned, c.expectBatteries);
+        EXPECT_EQ(data().coins, coins + c.expectBatteries);
+    }
+}
 
 TEST_F(LevelResult, StarsShowOneAfterAnother) {
     Enter(scene::LevelScene(1, 1),
