@@ -86,10 +86,15 @@ function gbStart(options) {
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
 
-  if (options.serviceWorker && 'serviceWorker' in navigator)
+  // The offline copy is made once the game shows, so its downloads never slow the first start.
+  var offlineAsked = false;
+  function keepOffline() {
+    if (offlineAsked || !options.serviceWorker || !('serviceWorker' in navigator)) return;
+    offlineAsked = true;
     navigator.serviceWorker.register(options.serviceWorker).catch(function (e) {
       console.warn('gyrebound: no offline start: ' + e);
     });
+  }
   if (options.saveDir && navigator.storage && navigator.storage.persist)
     navigator.storage.persist().catch(function () {});
 
@@ -114,6 +119,7 @@ function gbStart(options) {
       gbScene: function (scene) {
         document.getElementById('loading').style.display = 'none';
         if (scene === 2 && !window.gbTitleAt) window.gbTitleAt = performance.now();
+        keepOffline();
       },
       gbQuit: function () {
         say('Gyrebound has closed. Tap to start again.');
