@@ -86,12 +86,40 @@ function gbStart(options) {
   });
   document.addEventListener('touchmove', function (e) { e.preventDefault(); }, { passive: false });
 
-  if (options.serviceWorker && 'serviceWorker' in navigator)
+  // The offline copy is made once the game shows, so its downloads never slow the first start.
+  var offlineAsked = false;
+  function keepOffline() {
+    if (offlineAsked || !options.serviceWorker || !('serviceWorker' in navigator)) return;
+    offlineAsked = true;
     navigator.serviceWorker.register(options.serviceWorker).catch(function (e) {
       console.warn('gyrebound: no offline start: ' + e);
     });
+  }
   if (options.saveDir && navigator.storage && navigator.storage.persist)
     navigator.storage.persist().catch(function () {});
+
+  // The save folder's database opens while the program downloads, so that reading the saves
+  // back (pre.js) waits for no database to open. It is opened as the program's IndexedDB file
+  // system (emscripten 3.1.6) opens it: named after the folder, version 21, one store of files
+  // indexed by time. Resolves to null where it cannot be opened; the file system then says why.
+  function openSaveDatabase(dir) {
+    return new Promise(function (resolve) {
+      var request = indexedDB.open(dir, 21);
+      request.onupgradeneeded = function () {
+        var db = request.result;
+        var store = db.objectStoreNames.contains('FILE_DATA')
+          ? request.transaction.objectStore('FILE_DATA') : db.createObjectStore('FILE_DATA');
+        if (!store.indexNames.contains('timestamp'))
+          store.createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      request.onsuccess = function () { resolve(request.result); };
+      request.onerror = function (e) {
+        e.preventDefault();
+        resolve(null);
+      };
+    }).catch(function () { return null; });
+  }
+  var saveDatabase = options.saveDir && window.indexedDB ? openSaveDatabase(options.saveDir) : null;
 
   var name = options.name;
   var program = compile(name + '.wasm');
@@ -110,10 +138,12 @@ function gbStart(options) {
       },
       getPreloadedPackage: function () { return files[1]; },
       gbSaveDir: options.saveDir,
+      gbSaveDatabase: saveDatabase,
       gbNotice: say,
       gbScene: function (scene) {
         document.getElementById('loading').style.display = 'none';
         if (scene === 2 && !window.gbTitleAt) window.gbTitleAt = performance.now();
+        keepOffline();
       },
       gbQuit: function () {
         say('Gyrebound has closed. Tap to start again.');

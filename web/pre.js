@@ -19,11 +19,15 @@ Module.preRun.push(function () {
     removeRunDependency('gb-saves');
   };
   setTimeout(function () { settle(new Error('no answer from IndexedDB')); }, 5000);
-  try {
-    FS.syncfs(true, settle);
-  } catch (e) {
-    settle(e);
-  }
+  Promise.resolve(Module.gbSaveDatabase).then(function (db) {
+    // The page opened the database already (loader.js): the file system takes it as its own.
+    if (db && !IDBFS.dbs[dir]) IDBFS.dbs[dir] = db;
+    try {
+      FS.syncfs(true, settle);
+    } catch (e) {
+      settle(e);
+    }
+  });
 });
 
 // A copy under way when another save finishes is followed by one more, so the last save is

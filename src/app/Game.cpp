@@ -114,7 +114,6 @@ void Game::SetScreenSize(int width, int height) {
 
 void Game::Frame(float realSeconds) {
     ads_->Pump(realSeconds);
-    if (!headless_) GameSounds().Step();
     audio_->Update();
     engine_.Frame(realSeconds);
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/StateDump.h"
+#include "audio/GameSounds.h"
+#include "platform/audio/SdlMixerAudio.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIElement.h"
 
@@ -24,13 +26,37 @@ namespace gb {
 namespace {
 
 WindowFrame* gFrame = nullptr;  // owned by the page from RunInBrowser on
+SdlMixerAudio* gAudio = nullptr;
 int gReportedScene = -1;
 double gStepMs = 0;
 int gSteps = 0;
 
+// While scenes settle (the boot and set-up scenes hand on to the title within a few frames)
+// the next frame comes at once, as in the desktop loop, up to the first frame that draws a new
+// scene: each would otherwise cost an animation frame. The cap keeps a load that never
+// completes from running frames back to back for ever.
+constexpr int kMaxSettlingFrames = 10;
+
+bool StepFrames() {
+    const Engine& engine = gFrame->game().engine();
+    for (int i = 0; i < kMaxSettlingFrames; ++i) {
+        int scene = engine.activeScene();
+        if (!gFrame->Step()) return false;
+        bool drewNewScene = gFrame->Presented() && engine.activeScene() != scene;
+        if (!engine.Settling() || drewNewScene) break;
+    }
+    // Only once the scene shows do the sound pieces (one an animation frame: the browser has
+    // no thread for them) and the audio device, whose context takes long to make, get a turn.
+    if (!engine.Settling()) {
+        gAudio->OpenDevice();
+        GameSounds().Step();
+    }
+    return true;
+}
+
 void OnAnimationFrame() {
     double start = emscripten_get_now();
-    bool goOn = gFrame->Step();
+    bool goOn = StepFrames();
     gStepMs += emscripten_get_now() - start;
     ++gSteps;
     int scene = gFrame->game().engine().activeScene();
@@ -63,8 +89,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 
 }  // namespace
 
-void RunInBrowser(std::unique_ptr<WindowFrame> frame) {
+void RunInBrowser(std::unique_ptr<WindowFrame> frame, SdlMixerAudio* audio) {
     gFrame = frame.release();
+    gAudio = audio;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     emscripten_set_main_loop(OnAnimationFrame, 0, 1);
 }

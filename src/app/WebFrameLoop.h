@@ -1,6 +1,7 @@
 #pragma once
 // The web build's frame loop: the browser's animation frames drive the window's frames; a
-// hidden tab counts as focus loss and stops the loop until it shows again.
+// hidden tab counts as focus loss and stops the loop until it shows again. The audio device
+// and the sound pieces wait until the first scene shows.
 
 #include <memory>
 
@@ -8,7 +9,10 @@
 
 namespace gb {
 
-/// Hands the window to the browser's animation frames; never returns to the caller.
-void RunInBrowser(std::unique_ptr<WindowFrame> frame);
+class SdlMixerAudio;
+
+/// Hands the window to the browser's animation frames, and opens `audio` (the game's device,
+/// left closed) once the first scene shows; never returns to the caller.
+void RunInBrowser(std::unique_ptr<WindowFrame> frame, SdlMixerAudio* audio);
 
 }  // namespace gb

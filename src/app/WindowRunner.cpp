@@ -85,7 +85,14 @@ int RunWindow(const Options& o) {
         return 1;
     }
 
-    auto game = std::make_unique<Game>(o, std::make_unique<SdlMixerAudio>(), /*headless=*/false);
+#ifdef __EMSCRIPTEN__
+    // Making the browser's audio context takes long: the title shows first (RunInBrowser).
+    auto audio = std::make_unique<SdlMixerAudio>(SdlMixerAudio::Open::Later);
+#else
+    auto audio = std::make_unique<SdlMixerAudio>();
+#endif
+    [[maybe_unused]] SdlMixerAudio* device = audio.get();
+    auto game = std::make_unique<Game>(o, std::move(audio), /*headless=*/false);
     // The frame sets the screen size, which the boot scene needs, before the game starts.
     auto frame = std::make_unique<WindowFrame>(window, std::move(renderer), std::move(game));
     std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
@@ -100,7 +107,7 @@ int RunWindow(const Options& o) {
     SetWindowIcon(window, Platform().assetsDir + "/icons/gyrebound.svg");
     frame->ResetClock();  // the first step passes no time spent starting
 #ifdef __EMSCRIPTEN__
-    RunInBrowser(std::move(frame));  // never returns: the browser's animation frames go on
+    RunInBrowser(std::move(frame), device);  // never returns: the browser's animation frames go on
     return 0;
 #else
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

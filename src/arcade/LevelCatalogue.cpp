@@ -1,8 +1,9 @@
 #include "arcade/LevelCatalogue.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace gb {
 
@@ -111,20 +112,26 @@ int Lookup(const Exception (&table)[N], int area, int level, int fallback) {
     return fallback;
 }
 
-// The `area`-th whitespace-separated cell (1-based) of a grid row.
-std::string Cell(const char* row, int area) {
-    std::istringstream in(row);
-    std::string cell;
-    for (int i = 0; i < area; ++i) in >> cell;
+// The `area`-th space-separated cell (1-based) of a grid row. Scanned in place: the set-up
+// scene builds the whole catalogue, and streams made that a cost of the first title frame.
+std::string_view Cell(std::string_view row, int area) {
+    std::string_view cell;
+    for (int i = 0; i < area; ++i) {
+        size_t start = std::min(row.find_first_not_of(' '), row.size());
+        row.remove_prefix(start);
+        cell = row.substr(0, row.find(' '));
+        row.remove_prefix(cell.size());
+    }
     return cell;
 }
 
 // "a/b/c" split into numbers; missing parts stay 0.
-void SplitNumbers(const std::string& cell, float* out, int count) {
-    std::istringstream in(cell);
-    std::string part;
-    for (int i = 0; i < count && std::getline(in, part, '/'); ++i)
-        out[i] = std::strtof(part.c_str(), nullptr);
+void SplitNumbers(std::string_view cell, float* out, int count) {
+    for (int i = 0; i < count && !cell.empty(); ++i) {
+        std::string_view part = cell.substr(0, cell.find('/'));
+        out[i] = std::strtof(std::string(part).c_str(), nullptr);
+        cell.remove_prefix(std::min(cell.size(), part.size() + 1));
+    }
 }
 
 struct LimitPair {
@@ -137,7 +144,7 @@ constexpr LimitPair kLimits[] = {
 
 Level MakeLevel(int area, int level) {
     const int row = level - 1;
-    std::string typeCell = Cell(kTypeGrid[row], area);
+    std::string_view typeCell = Cell(kTypeGrid[row], area);
     int type = typeCell[0] - '0';
     float limitX = 0, limitY = 0;
     for (const auto& p : kLimits)
@@ -152,7 +159,7 @@ Level MakeLevel(int area, int level) {
     SplitNumbers(Cell(kStarGrid[row], area), stars, 3);
     auto thousands = [](float k) { return static_cast<int>(k * 1000 + 0.5f); };
 
-    int winPoints = std::atoi(Cell(kWinPointsGrid[row], area).c_str());
+    int winPoints = std::atoi(std::string(Cell(kWinPointsGrid[row], area)).c_str());
     int prize =
         (level == 20 || (area == 10 && level % 5 == 0)) ? 7 : Lookup(kPrizes, area, level, 0);
 

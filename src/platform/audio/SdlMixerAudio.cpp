@@ -57,6 +57,7 @@ void SDLCALL PostMix(void* limiter, Uint8* stream, int len) {
 }  // namespace
 
 struct SdlMixerAudio::Impl {
+    bool tried = false;  // OpenDevice has run
     bool open = false;
     bool initialised = false;
     Limiter limiter{LimiterSettings(), AudioClip::kSampleRate};
@@ -90,7 +91,13 @@ struct SdlMixerAudio::Impl {
     }
 };
 
-SdlMixerAudio::SdlMixerAudio() : impl_(std::make_unique<Impl>()) {
+SdlMixerAudio::SdlMixerAudio(Open when) : impl_(std::make_unique<Impl>()) {
+    if (when == Open::Now) OpenDevice();
+}
+
+void SdlMixerAudio::OpenDevice() {
+    if (impl_->tried) return;
+    impl_->tried = true;
     if (gDeviceHeld.exchange(true)) {
         SDL_SetError("another SdlMixerAudio holds the device");
         impl_->Fail("audio device already in use");
@@ -112,6 +119,7 @@ SdlMixerAudio::SdlMixerAudio() : impl_(std::make_unique<Impl>()) {
     Mix_ReserveChannels(1);
     Mix_GroupChannels(1, kOneShotChannels, kOneShotGroup);
     Mix_SetPostMix(PostMix, &impl_->limiter);
+    if (impl_->musicPlaying) PlayMusic();
 }
 
 SdlMixerAudio::~SdlMixerAudio() {

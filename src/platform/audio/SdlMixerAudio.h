@@ -17,13 +17,17 @@ public:
     /// One-shots that can sound at once; a further one replaces the oldest.
     static constexpr int kOneShotChannels = 31;
 
-    /// Opens the default audio device (only one instance may hold it; a second is silent).
-    SdlMixerAudio();
+    enum class Open { Now, Later };
+    /// Opens the default audio device now or at OpenDevice (only one instance may hold it; a
+    /// second is silent). Until the device opens, everything asked of it is kept but silent.
+    explicit SdlMixerAudio(Open when = Open::Now);
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
-    /// False when running silently because no device could be opened.
+    /// Opens the device if it is not open yet, and starts the music asked for meanwhile.
+    void OpenDevice();
+    /// False when running silently because no device could be opened (or none was yet).
     bool DeviceOpen() const;
 
     void PlayOneShot(const ClipRef& clip, float volumeScale) override;

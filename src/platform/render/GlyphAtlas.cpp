@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/core/Math.h"
 
@@ -24,10 +23,13 @@ std::uint64_t Key(char32_t cp, int bucket, bool bold) {
 }
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>* out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !out->empty();
+    // In one read: a font is most of a megabyte, and byte by byte that costs the first frame.
+    std::streamoff size = in.tellg();
+    if (size <= 0 || !in.seekg(0)) return false;
+    out->resize(static_cast<size_t>(size));
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out->data()), size));
 }
 
 }  // namespace
@@ -160,12 +162,15 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
     return false;
 }
 
+char32_t GlyphAtlas::Provided(TTF_Font* font, char32_t cp) {
+    if (TTF_GlyphIsProvided32(font, cp)) return cp;
+    return TTF_GlyphIsProvided32(font, 0xFFFD) ? 0xFFFD : '?';
+}
+
 bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     TTF_Font* font = Font(bucket, bold);
     if (!font) return false;
-    if (!TTF_GlyphIsProvided32(font, cp)) {
-        cp = TTF_GlyphIsProvided32(font, 0xFFFD) ? 0xFFFD : '?';
-    }
+    cp = Provided(font, cp);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
     *out = {};
@@ -212,6 +217,19 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int bucket, bool bold) {
     Glyph g;
     if (!Rasterise(cp, bucket, bold, &g)) return nullptr;
     return &glyphs_.emplace(Key(cp, bucket, bold), g).first->second;
+}
+
+int GlyphAtlas::Advance(char32_t cp, int bucket, bool bold) {
+    const std::uint64_t key = Key(cp, bucket, bold);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    TTF_Font* font = Font(bucket, bold);
+    int advance = -1;
+    if (font && TTF_GlyphMetrics32(font, Provided(font, cp), nullptr, nullptr, nullptr, nullptr,
+                                   &advance) != 0)
+        advance = -1;
+    advances_.emplace(key, advance);
+    return advance;
 }
 
 }  // namespace gb

@@ -46,6 +46,9 @@ public:
 
     /// The glyph, rasterised on first use; missing glyphs fall back to U+FFFD, then '?'.
     const Glyph* Find(char32_t cp, int bucket, bool bold);
+    /// The glyph's advance in bucket pixels, with Find's fallbacks, measured without drawing
+    /// it into the atlas (text is measured at many sizes it is never drawn at); -1 if none.
+    int Advance(char32_t cp, int bucket, bool bold);
     /// Kerning adjustment between two code points, in bucket pixels.
     int Kerning(char32_t prev, char32_t cp, int bucket, bool bold);
     /// Height of a line box, in bucket pixels.
@@ -65,6 +68,8 @@ private:
     TTF_Font* Font(int bucket, bool bold);
     bool Place(int w, int h, int* page, int* x, int* y);
     bool Rasterise(char32_t cp, int bucket, bool bold, Glyph* out);
+    /// `cp`, or the stand-in drawn where the font lacks it.
+    static char32_t Provided(TTF_Font* font, char32_t cp);
 
     SDL_Renderer* renderer_;
     std::function<void()> beforeReuse_;
@@ -72,6 +77,7 @@ private:
     std::vector<unsigned char> fontData_[2];
     std::unordered_map<int, TTF_Font*> fonts_;  // by bucket * 2 + bold
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured, not rasterised
     std::vector<Page> pages_;
     int current_ = 0;  // page being filled
     int rasterised_ = 0;

@@ -197,13 +197,26 @@ int SdlPainter::Layout(std::string_view utf8, int bucket, bool bold, Draw draw) 
     return pen;
 }
 
+int SdlPainter::Measure(std::string_view utf8, int bucket, bool bold) {
+    int pen = 0;
+    char32_t prev = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = NextCodePoint(utf8, pos);
+        if (cp < 0x20 || cp == 0x7F) continue;  // as Layout
+        int advance = glyphs_->Advance(cp, bucket, bold);
+        if (advance < 0) continue;
+        pen += glyphs_->Kerning(prev, cp, bucket, bold) + advance;
+        prev = cp;
+    }
+    return pen;
+}
+
 Vec2 SdlPainter::MeasureText(std::string_view utf8, const TextStyle& style) {
     int bucket = GlyphAtlas::BucketFor(style.size * transform_.Scale());
     if (!(style.size > 0) || !std::isfinite(style.size)) return {};
     if (!Fonts() || bucket == 0) return NullPainter::ApproximateText(utf8, style);
     float k = style.size / static_cast<float>(bucket);
-    int width = Layout(utf8, bucket, style.bold, [](const GlyphAtlas::Glyph&, int) {});
-    return {width * k, glyphs_->LineHeight(bucket, style.bold) * k};
+    return {Measure(utf8, bucket, style.bold) * k, glyphs_->LineHeight(bucket, style.bold) * k};
 }
 
 void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style, Color c) {
@@ -215,7 +228,7 @@ void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style
     float k = style.size / static_cast<float>(bucket);  // caller units per bucket pixel
     float shift = 0;
     if (style.align != TextAlign::Left) {
-        float width = Layout(utf8, bucket, style.bold, [](const GlyphAtlas::Glyph&, int) {}) * k;
+        float width = Measure(utf8, bucket, style.bold) * k;
         shift = style.align == TextAlign::Center ? width / 2 : width;
     }
     Vec2 across{1, 0};

@@ -78,6 +78,8 @@ private:
     // the advance width in bucket pixels.
     template <typename Draw>
     int Layout(std::string_view utf8, int bucket, bool bold, Draw draw);
+    // The width Layout would reach, in bucket pixels, without drawing any glyph.
+    int Measure(std::string_view utf8, int bucket, bool bold);
 
     SDL_Renderer* renderer_;
     Transform2D transform_;
