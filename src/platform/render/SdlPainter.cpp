@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/BitCast.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/NullPainter.h"
@@ -30,7 +32,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     UpdateCull();
 }
 
-SdlPainter::~SdlPainter() = default;
+SdlPainter::~SdlPainter() {
+    if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
+}
 
 bool SdlPainter::LoadFonts(std::string* error) {
     fontsTried_ = true;
@@ -100,6 +104,7 @@ void SdlPainter::SetClip(Rect pixels) {
 }
 
 void SdlPainter::Use(SDL_Texture* texture) {
+    bare_ = false;
     if (texture == batchTexture_) return;
     Flush();
     batchTexture_ = texture;
@@ -139,6 +144,8 @@ void SdlPainter::Clear(Color c) {
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderClear(renderer_);
     picturesClearedThisFrame_ = false;
+    background_ = k;
+    bare_ = true;
     UpdateCull();  // the target may have been resized since the last frame
 }
 
@@ -253,7 +260,8 @@ std::uint64_t Mix(std::uint64_t key, std::int64_t v) {
 void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
                                  const PicturePainter& paint, bool upright) {
     float scale = transform_.Scale();
-    if (!(bounds.w > 0 && bounds.h > 0) || !(scale > 1e-4f) || !std::isfinite(scale))
+    if (painting_ || !(bounds.w > 0 && bounds.h > 0) || !(scale > 1e-4f) ||
+        !std::isfinite(scale))
         return Painter::AdditivePicture(key, bounds, tint, paint);
     auto step = static_cast<std::int64_t>(std::lround(kScaleStepsPerOctave * std::log2(scale)));
     std::uint64_t scaled = Mix(key, step);
@@ -318,18 +326,106 @@ const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bou
     paint(*this, Color{1, 1, 1, 1});
     Flush();
     ++stats_.picturesPainted;
-    SDL_SetRenderTarget(renderer_, savedTarget);
     blend_ = savedBlend;
     SetTransform(savedTransform);
-    Rect clip = clip_;
-    clip_ = {1e9f, 1e9f, 1, 1};  // forces SetClip to apply it again on the window
-    SetClip(clip);
+    RestoreTarget(savedTarget);
     return r;
+}
+
+void SdlPainter::RestoreTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
+    Rect clip = clip_;
+    clip_ = {1e9f, 1e9f, 1, 1};  // forces SetClip to apply it again
+    SetClip(clip);
+}
+
+void SdlPainter::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
+                                 const PicturePainter& paint) {
+    if (!bare_ || painting_ || !(bounds.w > 0 && bounds.h > 0))
+        return Painter::BackdropPicture(key, bounds, tint, paint);
+    // The pixels it covers, a pixel wider for the feathered edges, within the target.
+    const Transform2D& t = transform_;
+    Vec2 corners[4] = {t.Apply({bounds.x, bounds.y}), t.Apply({bounds.x + bounds.w, bounds.y}),
+                       t.Apply({bounds.x, bounds.y + bounds.h}),
+                       t.Apply({bounds.x + bounds.w, bounds.y + bounds.h})};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (Vec2 c : corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    int right = std::min(Width(), static_cast<int>(std::ceil(x1)) + 1);
+    int bottom = std::min(Height(), static_cast<int>(std::ceil(y1)) + 1);
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)) ||
+        right <= left || bottom <= top)
+        return Painter::BackdropPicture(key, bounds, tint, paint);
+    // What it holds: the picture under this very transform and tint, on this background.
+    const float exact[] = {t.a, t.b, t.c, t.d, t.tx, t.ty, tint.r, tint.g, tint.b, tint.a};
+    for (float f : exact) key = Mix(key, BitCast<std::int32_t>(f));
+    key = Mix(key, BitCast<std::int32_t>(background_));
+    key = Mix(key, (std::int64_t{right} << 16 | bottom) << 32 | (left << 16 | top));
+    if (key != backdrop_.kept) {
+        // A picture seen only once (a moving one) is drawn directly.
+        if (key != backdrop_.asked) {
+            backdrop_.asked = key;
+            return Painter::BackdropPicture(key, bounds, tint, paint);
+        }
+        backdrop_.x = left, backdrop_.y = top;
+        backdrop_.w = right - left, backdrop_.h = bottom - top;
+        if (!PaintBackdrop(paint, tint)) return Painter::BackdropPicture(key, bounds, tint, paint);
+        backdrop_.kept = key;
+    }
+    Flush();
+    SetBlend(BlendMode::Alpha);
+    // It holds the background too, so it replaces what is beneath: no blending to pay for.
+    SDL_SetTextureBlendMode(backdrop_.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect from{0, 0, backdrop_.w, backdrop_.h};
+    SDL_Rect to{backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h};
+    SDL_RenderCopy(renderer_, backdrop_.texture, &from, &to);
+    ++stats_.geometryCalls;
+    bare_ = false;
+}
+
+bool SdlPainter::PaintBackdrop(const PicturePainter& paint, Color tint) {
+    Backdrop& b = backdrop_;
+    b.kept = 0;
+    if (!b.texture || b.textureW < b.w || b.textureH < b.h) {
+        if (b.texture) SDL_DestroyTexture(b.texture);
+        b.textureW = std::max(b.w, b.textureW), b.textureH = std::max(b.h, b.textureH);
+        b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, b.textureW, b.textureH);
+        if (!b.texture) {
+            b.textureW = b.textureH = 0;
+            return false;
+        }
+    }
+    Flush();
+    const Transform2D saved = transform_;
+    SDL_Texture* savedTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, b.texture);
+    SDL_Rect area{0, 0, b.w, b.h};
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderFillRect(renderer_, &area);
+    tess_.SetCull({0, 0, static_cast<float>(b.w), static_cast<float>(b.h)});
+    SetTransform(saved.Then(Transform2D::Translate(static_cast<float>(-b.x),
+                                                   static_cast<float>(-b.y))));
+    painting_ = true;
+    paint(*this, tint);
+    Flush();
+    painting_ = false;
+    SetBlend(BlendMode::Alpha);
+    SetTransform(saved);
+    RestoreTarget(savedTarget);
+    return true;
 }
 
 void SdlPainter::DropPictures() {
     Flush();
     pictures_->Clear();
+    backdrop_.kept = backdrop_.asked = 0;
 }
 
 void SdlPainter::Present() {

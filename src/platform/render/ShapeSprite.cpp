@@ -83,11 +83,15 @@ void ShapeSprite::Draw(Painter& painter) {
             Upright());
         return;
     }
-    if (glows)
-        painter.AdditivePicture(Key(false), LocalBounds(), color,
-                                [this](Painter& p, Color tint) { DrawGlows(p, tint); }, Upright());
-    painter.SetBlend(blend);
-    for (const VectorShape& s : shapes) s.Draw(painter, Tint(s.color, color));
+    // Drawn first on the bare background (the arena), the whole look can be kept too.
+    Rect bounds = LocalBounds();
+    painter.BackdropPicture(Key(true), bounds, color, [this, glows, bounds](Painter& p, Color tint) {
+        if (glows)
+            p.AdditivePicture(Key(false), bounds, tint,
+                              [this](Painter& q, Color t) { DrawGlows(q, t); }, Upright());
+        p.SetBlend(blend);
+        for (const VectorShape& s : shapes) s.Draw(p, Tint(s.color, tint));
+    });
 }
 
 bool ShapeSprite::Upright() const {
