@@ -73,9 +73,11 @@ private:
     void AfterShape();
     void UpdateCull();
     bool Fonts();
-    // Paints a picture into a new atlas region; null when it does not fit.
+    // Paints a picture at `scale` into a new atlas region, as `onScreen` lays it on the screen
+    // (an upright rectangle) or else unturned; null when it does not fit.
     const PictureAtlas::Region* PaintPicture(std::uint64_t key, Rect bounds, float scale,
-                             const PicturePainter& paint);
+                                             const Transform2D* onScreen,
+                                             const PicturePainter& paint);
     // Paints the backdrop into its texture (made or grown as needed); false if it cannot be made.
     bool PaintBackdrop(const PicturePainter& paint, Color tint);
     // Sets the render target to `target` (null: the window) and applies the clip again there.
@@ -100,10 +102,10 @@ private:
         SDL_Texture* texture = nullptr;
         int textureW = 0, textureH = 0;
         int x = 0, y = 0, w = 0, h = 0;  // where it is copied on the target, in pixels
-        std::uint64_t kept = 0;   // what the texture holds (0: nothing)
-        std::uint64_t asked = 0;  // asked for once, drawn directly: kept when asked again
+        std::uint64_t kept = 0;          // what the texture holds (0: nothing)
+        std::uint64_t asked = 0;         // asked for once, drawn directly: kept when asked again
     } backdrop_;
-    Rgba8 background_;  // the last Clear's colour
+    Rgba8 background_;       // the last Clear's colour
     bool bare_ = false;      // nothing drawn since Clear
     bool painting_ = false;  // painting a picture: draw everything directly
     bool fontsTried_ = false;
