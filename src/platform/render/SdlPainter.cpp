@@ -444,6 +444,8 @@ bool SdlPainter::PaintBackdrop(const PicturePainter& paint, Color tint) {
             b.textureW = b.textureH = 0;
             return false;
         }
+        // Always copied pixel for pixel: nothing to filter.
+        SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeNearest);
     }
     Flush();
     const Transform2D saved = transform_;
