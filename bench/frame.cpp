@@ -2,10 +2,12 @@
 // play) as the game draws it, against the bare busy program (bare_busy.cpp), in SDL's software
 // renderer and in its OpenGL renderer. The OpenGL cases need a display (scripts/bench runs this
 // under Xvfb) and are skipped without one. Prints game / bare per renderer.
+// `--save-frames DIR` also writes each case's last frame to DIR as a PNG, to compare looks.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr float kFrame = gb::BusyLevel::kFrame;
+std::string saveDir;  // where --save-frames writes the last frames; empty: nowhere
 
 // A 1080 x 1920 target: a memory surface for software, a window for OpenGL.
 struct Target {
@@ -56,6 +59,19 @@ struct Target {
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
         if (window) SDL_RenderPresent(renderer);
     }
+    // Writes what is on the target to saveDir/NAME.png, if asked to.
+    void Save(const std::string& name, bool gl) {
+        if (saveDir.empty()) return;
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return;
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                 s->pitch) == 0) {
+            std::string path = saveDir + "/" + name + (gl ? "_gl.png" : "_sw.png");
+            if (IMG_SavePNG(s, path.c_str()) != 0) std::fprintf(stderr, "%s\n", IMG_GetError());
+        }
+        SDL_FreeSurface(s);
+    }
 };
 
 bool Usable(benchmark::State& state, const Target& target, bool gl) {
@@ -85,6 +101,10 @@ void BM_Level1018Frame(benchmark::State& state) {
         painter.Flush();
         target.Finish();
     }
+    // Drawn again without presenting, so that the read-back finds the frame.
+    level.game.Render(painter);
+    painter.Flush();
+    target.Save("level", gl);
     const auto& s = painter.GetStats();
     double n = static_cast<double>(state.iterations());
     state.counters["geometryCalls"] = s.geometryCalls / n;
@@ -107,6 +127,8 @@ void BM_BareBusyFrame(benchmark::State& state) {
         bare.Draw(t += kFrame);
         target.Finish();
     }
+    bare.Draw(t);
+    target.Save("bare", gl);
     state.counters["geometryCalls"] = bare.calls;
     state.counters["triangles"] = bare.triangles;
     state.SetLabel(gl ? "opengl" : "software");
@@ -151,6 +173,8 @@ int main(int argc, char** argv) {
     }
     if (TTF_Init() != 0) return 1;
     benchmark::Initialize(&argc, argv);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--save-frames") saveDir = argv[i + 1];
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

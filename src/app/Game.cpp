@@ -155,8 +155,8 @@ void Game::Render(Painter& painter) {
     painter.SetTransform(Transform2D::Identity());
     painter.SetClip(Rect{});
     painter.Clear(kBackground);
-    if (!getenv("NOWORLD")) DrawWorld(engine_, MainCamera(), painter);
-    if (!getenv("NOUI")) DrawCanvases(engine_, painter);
+    DrawWorld(engine_, MainCamera(), painter);
+    DrawCanvases(engine_, painter);
     ads_->Draw(painter);
 }
 

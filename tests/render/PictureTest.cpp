@@ -1,5 +1,5 @@
-// Pictures kept in the atlas, the recorded frame that is drawn only when it changes, and a
-// non-convex polygon filled as one shape.
+// Pictures kept in the atlas or as the backdrop, the recorded frame that is drawn only when it
+// changes, and a non-convex polygon filled as one shape.
 
 #include <cmath>
 
@@ -46,6 +46,80 @@ TEST_F(PictureTest, KeptPicturesLookAsDrawnAndArePaintedOnce) {
     }
 }
 
+// Under a transform that mirrors (the world camera flips y), a picture that is not round is
+// kept mirrored and copied as an upright rectangle: pixel for pixel what drawing it directly
+// gives.
+TEST_F(PictureTest, MirroredPicturesLookAsDrawn) {
+    auto paint = [](Painter& p, Color tint) {
+        for (int k = 3; k >= 1; --k)
+            p.Arc({0, 0}, 30, 4 + 4.0f * k, 60, 120, Color{tint.r, tint.g, tint.b, 0.2f});
+        p.Arc({0, 0}, 30, 4, 60, 120, Color{tint.r, tint.g, tint.b, 0.3f});
+    };
+    const Color tint{1, 0.5f, 0.25f, 1};
+    for (Vec2 scale : {Vec2{1.2f, -1.2f}, Vec2{-1.2f, 1.2f}, Vec2{1.2f, 1.2f}}) {
+        SCOPED_TRACE(testing::Message() << scale.x << "," << scale.y);
+        painter().Clear(Color(0, 0, 0));
+        painter().SetTransform(
+            Transform2D::ScaleBy(scale.x, scale.y).Then(Transform2D::Translate(50, 100)));
+        painter().AdditivePicture(7, {-40, -40, 80, 80}, tint, paint);
+        painter().SetTransform(
+            Transform2D::ScaleBy(scale.x, scale.y).Then(Transform2D::Translate(150, 100)));
+        painter().SetBlend(BlendMode::Additive);
+        paint(painter(), tint);
+        painter().SetBlend(BlendMode::Alpha);
+        int differ = 0, lit = 0;
+        for (int y = 40; y < 160; ++y)
+            for (int x = 0; x < 100; ++x) {
+                Rgba8 kept = target_->Pixel(x, y), direct = target_->Pixel(x + 100, y);
+                lit += direct.r > 0;
+                differ += std::abs(kept.r - direct.r) > 2 || std::abs(kept.g - direct.g) > 2;
+            }
+        EXPECT_GT(lit, 500);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+// The first thing drawn on a cleared target is kept once it is asked for twice in a row, and
+// looks as drawn directly; drawn over anything else, or moved, it is drawn directly.
+TEST_F(PictureTest, BackdropIsKeptOnlyOnTheBareBackground) {
+    int painted = 0;
+    auto paint = [&](Painter& p, Color tint) {
+        ++painted;
+        p.FillCircle({0, 0}, 40, Color{tint.r, tint.g, tint.b, 0.75f});
+        p.SetBlend(BlendMode::Additive);
+        p.Annulus({0, 0}, 36, 40, Color{0, 0, tint.b, 0.5f});
+    };
+    const Color background(0.1f, 0.1f, 0.2f), tint(0.2f, 0.3f, 0.6f);
+    auto frame = [&](Vec2 at, bool drawFirst) {
+        painter().Clear(background);
+        if (drawFirst) painter().FillCircle({10, 10}, 5, Color(1, 0, 0));
+        painter().SetTransform(
+            Transform2D::ScaleBy(1.5f, -1.5f).Then(Transform2D::Translate(at.x, at.y)));
+        painter().BackdropPicture(3, {-40, -40, 80, 80}, tint, paint);
+        painter().SetTransform(Transform2D::Identity());
+        painter().FillCircle({at.x, at.y}, 4, Color(0, 1, 0));  // drawn after, on top
+        return target_->ReadPixels();
+    };
+    const auto direct = frame({100, 100}, false);
+    EXPECT_EQ(painted, 1);
+    const auto kept = frame({100, 100}, false);
+    EXPECT_EQ(painted, 2) << "painted into its texture on the second frame";
+    frame({100, 100}, false);
+    EXPECT_EQ(painted, 2) << "then only copied";
+    int differ = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        differ += std::abs(direct[i].r - kept[i].r) > 1 || std::abs(direct[i].b - kept[i].b) > 1;
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(target_->Pixel(100, 100).g, 200);
+    frame({100, 100}, true);
+    frame({100, 100}, true);
+    EXPECT_EQ(painted, 4) << "not on the bare background: drawn directly";
+    EXPECT_GT(target_->Pixel(10, 10).r, 200) << "what lies beneath stays";
+    frame({101, 100}, false);
+    frame({102, 100}, false);
+    EXPECT_EQ(painted, 6) << "moving: drawn directly";
+}
+
 TEST_F(PictureTest, RecordedFramesAreDrawnOnlyWhenTheyChange) {
     FrameRecorder recorder(painter());
     float x = 60;
@@ -70,7 +144,8 @@ TEST_F(PictureTest, RecordedFramesAreDrawnOnlyWhenTheyChange) {
     recorder.Replay();
     EXPECT_GT(Red(140, 100), 200);
     EXPECT_EQ(Red(60, 100), 0);
-    EXPECT_EQ(recorder.MeasureText("Score: 10", {20}).x, painter().MeasureText("Score: 10", {20}).x);
+    EXPECT_EQ(recorder.MeasureText("Score: 10", {20}).x,
+              painter().MeasureText("Score: 10", {20}).x);
 }
 
 // A star as one outline: no darker line runs between its core and its points.

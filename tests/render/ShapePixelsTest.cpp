@@ -44,6 +44,30 @@ TEST_F(ShapePixelsTest, ArcCoversBothCapsAndNotTheOppositeSide) {
     EXPECT_EQ(Red(100, 100), 0);
 }
 
+// Wherever a stroke ends, its inside is solid: no pin holes where the caps meet the stroke.
+TEST_F(ShapePixelsTest, ArcIsSolidUpToItsCaps) {
+    const Vec2 c{100.3f, 99.6f};
+    const float radius = 50, half = 6, sweep = 50;
+    for (float start = 0; start < 360; start += 37) {
+        painter().Clear(Color(0, 0, 0));
+        painter().Arc(c, radius, 2 * half, start, start + sweep, kWhite);
+        const float a0 = start * kDegToRad, a1 = (start + sweep) * kDegToRad;
+        const Vec2 tips[] = {c + Vec2{std::cos(a0), std::sin(a0)} * radius,
+                             c + Vec2{std::cos(a1), std::sin(a1)} * radius};
+        int holes = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                Vec2 p{x + 0.5f, y + 0.5f};
+                float at = std::atan2(p.y - c.y, p.x - c.x) - a0;
+                at -= 2 * kPi * std::floor(at / (2 * kPi));
+                float d = at <= a1 - a0 ? std::fabs((p - c).Length() - radius)
+                                        : std::min((p - tips[0]).Length(), (p - tips[1]).Length());
+                holes += d < half - 1.5f && Red(x, y) < 255;
+            }
+        EXPECT_EQ(holes, 0) << start;
+    }
+}
+
 TEST_F(ShapePixelsTest, ArcSweepsWrapAndFullTurnsMakeRings) {
     painter().Arc({100, 100}, 50, 10, 350, 10, kWhite);  // 20 degrees round +x
     EXPECT_EQ(Red(150, 100), 255);

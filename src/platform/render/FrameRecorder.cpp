@@ -102,15 +102,26 @@ Vec2 FrameRecorder::MeasureText(std::string_view utf8, const TextStyle& style) {
     return size;
 }
 
-void FrameRecorder::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
-                                    const PicturePainter& paint, bool upright) {
-    Command& cmd = Add(Op::Picture, tint, {bounds.x, bounds.y, bounds.w, bounds.h});
+FrameRecorder::Command& FrameRecorder::AddPicture(Op op, std::uint64_t key, Rect bounds,
+                                                  Color tint, const PicturePainter& paint) {
+    Command& cmd = Add(op, tint, {bounds.x, bounds.y, bounds.w, bounds.h});
     cmd.key = key;
-    cmd.flags = upright ? 1 : 0;
     cmd.index = static_cast<std::uint32_t>(pictures_.size());
     pictures_.push_back(paint);
     Mix(&key, sizeof key);
+    return cmd;
+}
+
+void FrameRecorder::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
+                                    const PicturePainter& paint, bool upright) {
+    Command& cmd = AddPicture(Op::Picture, key, bounds, tint, paint);
+    cmd.flags = upright ? 1 : 0;
     Mix(&cmd.flags, 1);
+}
+
+void FrameRecorder::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
+                                    const PicturePainter& paint) {
+    AddPicture(Op::Backdrop, key, bounds, tint, paint);
 }
 
 void FrameRecorder::Replay() {
@@ -155,6 +166,9 @@ void FrameRecorder::Replay() {
             case Op::Picture:
                 p.AdditivePicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, pictures_[c.index],
                                   (c.flags & 1) != 0);
+                break;
+            case Op::Backdrop:
+                p.BackdropPicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, pictures_[c.index]);
                 break;
         }
     }

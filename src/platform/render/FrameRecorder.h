@@ -44,13 +44,15 @@ public:
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void AdditivePicture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                          bool upright = false) override;
+    void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
+                         const PicturePainter& paint) override;
     /// Presenting is the window's business once it has replayed the frame.
     void Present() override {}
 
 private:
     enum class Op : std::uint8_t {
         Transform, Blend, Clip, Clear, Circle, Annulus, Arc, RoundedRect, Line, Polygon, Text,
-        Picture
+        Picture, Backdrop
     };
     struct Command {
         Op op;
@@ -62,6 +64,8 @@ private:
         std::uint64_t key = 0;
     };
     Command& Add(Op op, Color c, std::initializer_list<float> values);
+    Command& AddPicture(Op op, std::uint64_t key, Rect bounds, Color tint,
+                        const PicturePainter& paint);
     void Mix(const void* bytes, std::size_t size);
 
     Painter& target_;

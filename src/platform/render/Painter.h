@@ -99,6 +99,18 @@ public:
         paint(*this, tint);
     }
 
+    /// Draws what `paint` paints inside caller-unit `bounds`, in whatever blends it sets, its
+    /// colours multiplied by `tint`. Where nothing has been drawn since Clear, a painter may
+    /// keep the picture as it looks on the cleared background and copy it again while `key`,
+    /// the transform and the background stay the same, so one key must always paint the same.
+    /// Leaves the blend alpha.
+    virtual void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
+                                 const PicturePainter& paint) {
+        (void)key, (void)bounds;
+        paint(*this, tint);
+        SetBlend(BlendMode::Alpha);
+    }
+
     /// Shows what has been drawn (window targets); offscreen targets ignore it.
     virtual void Present() = 0;
 };

@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/BitCast.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/NullPainter.h"
@@ -30,7 +32,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     UpdateCull();
 }
 
-SdlPainter::~SdlPainter() = default;
+SdlPainter::~SdlPainter() {
+    if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
+}
 
 bool SdlPainter::LoadFonts(std::string* error) {
     fontsTried_ = true;
@@ -100,6 +104,7 @@ void SdlPainter::SetClip(Rect pixels) {
 }
 
 void SdlPainter::Use(SDL_Texture* texture) {
+    bare_ = false;
     if (texture == batchTexture_) return;
     Flush();
     batchTexture_ = texture;
@@ -139,6 +144,8 @@ void SdlPainter::Clear(Color c) {
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     SDL_RenderClear(renderer_);
     picturesClearedThisFrame_ = false;
+    background_ = k;
+    bare_ = true;
     UpdateCull();  // the target may have been resized since the last frame
 }
 
@@ -252,8 +259,9 @@ void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style
 }
 
 namespace {
-// Pictures are kept at scales an eighth of an octave apart: drawn at most 4.5 % off their
-// size, and an object that grows or shrinks repaints its picture only now and then.
+// A picture is kept at the scale it is first drawn at and used again within the same eighth of
+// an octave: an object that keeps its size is copied pixel for pixel, and one that grows or
+// shrinks repaints its picture only now and then, drawn at most 9 % off its size meanwhile.
 constexpr float kScaleStepsPerOctave = 8;
 constexpr int kPicturePad = 2;  // transparent pixels round a picture, so filtering stays inside
 
@@ -265,39 +273,80 @@ std::uint64_t Mix(std::uint64_t key, std::int64_t v) {
 
 void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
                                  const PicturePainter& paint, bool upright) {
-    float scale = transform_.Scale();
-    if (!(bounds.w > 0 && bounds.h > 0) || !(scale > 1e-4f) || !std::isfinite(scale))
+    const Transform2D& t = transform_;
+    float scale = t.Scale();
+    if (painting_ || !(bounds.w > 0 && bounds.h > 0) || !(scale > 1e-4f) || !std::isfinite(scale))
         return Painter::AdditivePicture(key, bounds, tint, paint);
+    // An upright picture (drawn unturned), or one under a transform that only scales and
+    // mirrors, lies on the screen as an upright rectangle, which the software renderer copies as
+    // a block instead of sampling each pixel through a triangle. It is kept as the screen
+    // shows it, mirrored or not.
+    Vec2 origin = t.Apply({0, 0});
+    const bool axial = upright || (t.b == 0 && t.c == 0);
+    const Transform2D onScreen = upright ? Transform2D{scale, 0, 0, scale, origin.x, origin.y} : t;
+    const int mirror = axial ? (onScreen.a < 0 ? 1 : 0) | (onScreen.d < 0 ? 2 : 0) : 0;
     auto step = static_cast<std::int64_t>(std::lround(kScaleStepsPerOctave * std::log2(scale)));
-    std::uint64_t scaled = Mix(key, step);
-    const PictureAtlas::Region* r = pictures_->Find(scaled);
+    std::uint64_t kept = Mix(Mix(key, step), mirror);
+    const PictureAtlas::Region* r = pictures_->Find(kept);
     if (!r) {
-        float kept = std::exp2(static_cast<float>(step) / kScaleStepsPerOctave);
-        r = PaintPicture(scaled, bounds, kept, paint);
+        r = PaintPicture(kept, bounds, scale, axial ? &onScreen : nullptr, paint);
         if (!r) return Painter::AdditivePicture(key, bounds, tint, paint);
     }
     SetBlend(BlendMode::Additive);
     Use(pictures_->Texture());
     const float k = 1.0f / PictureAtlas::kSide;
-    const Transform2D turned = transform_;
-    // Unturned, the quad is an upright rectangle, which the software renderer copies as a
-    // block instead of sampling each pixel through a triangle.
-    if (upright) {
-        Vec2 origin = transform_.Apply({0, 0});
-        SetTransform({scale, 0, 0, scale, origin.x, origin.y});
+    const float u0 = r->x * k, v0 = r->y * k, u1 = (r->x + r->w) * k, v1 = (r->y + r->h) * k;
+    const Rect& l = r->local;
+    if (!axial) {
+        tess_.Quad({l.x, l.y}, {l.w, 0}, {0, l.h}, u0, v0, u1, v1, tint);
+        return AfterShape();
     }
-    tess_.Quad({r->local.x, r->local.y}, {r->local.w, 0}, {0, r->local.h}, r->x * k, r->y * k,
-               (r->x + r->w) * k, (r->y + r->h) * k, tint);
-    if (upright) SetTransform(turned);
+    // Where the rectangle lies on the screen, in pixels.
+    Vec2 p = onScreen.Apply({l.x, l.y}), q = onScreen.Apply({l.x + l.w, l.y + l.h});
+    float x = std::min(p.x, q.x), y = std::min(p.y, q.y);
+    float w = std::fabs(q.x - p.x), h = std::fabs(q.y - p.y);
+    Transform2D toPixels = Transform2D::Identity();
+    if (vertexBias_ != 0 && std::fabs(w - static_cast<float>(r->w)) < 0.01f &&
+        std::fabs(h - static_cast<float>(r->h)) < 0.01f) {
+        // Kept at this very scale: on whole pixels (given as they are, with no bias, since the
+        // software renderer truncates towards zero) it is a plain copy, with no stretching.
+        x = std::round(x), y = std::round(y);
+        w = static_cast<float>(r->w), h = static_cast<float>(r->h);
+        toPixels = Transform2D::Translate(-vertexBias_, -vertexBias_);
+    }
+    const Transform2D saved = t;
+    SetTransform(toPixels);
+    tess_.Quad({x, y}, {w, 0}, {0, h}, u0, v0, u1, v1, tint);
+    SetTransform(saved);
     AfterShape();
 }
 
 const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bounds, float scale,
+                                                     const Transform2D* onScreen,
                                                      const PicturePainter& paint) {
+    // The region's size in pixels, and the caller-unit rectangle it covers.
     int w = static_cast<int>(std::ceil(bounds.w * scale)) + 2 * kPicturePad;
     int h = static_cast<int>(std::ceil(bounds.h * scale)) + 2 * kPicturePad;
     float pad = kPicturePad / scale;
     Rect local{bounds.x - pad, bounds.y - pad, w / scale, h / scale};
+    Vec2 shift;  // pixels the screen transform is moved by to paint into the region
+    if (onScreen) {
+        // Laid out on whole screen pixels, so that the region holds just what drawing directly
+        // would give there.
+        const Transform2D& m = *onScreen;
+        Vec2 p = m.Apply({bounds.x, bounds.y}),
+             q = m.Apply({bounds.x + bounds.w, bounds.y + bounds.h});
+        float x0 = std::floor(std::min(p.x, q.x)) - kPicturePad;
+        float y0 = std::floor(std::min(p.y, q.y)) - kPicturePad;
+        float x1 = std::ceil(std::max(p.x, q.x)) + kPicturePad;
+        float y1 = std::ceil(std::max(p.y, q.y)) + kPicturePad;
+        w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+        float lx0 = (x0 - m.tx) / m.a, lx1 = (x1 - m.tx) / m.a;
+        float ly0 = (y0 - m.ty) / m.d, ly1 = (y1 - m.ty) / m.d;
+        local = {std::min(lx0, lx1), std::min(ly0, ly1), std::fabs(lx1 - lx0),
+                 std::fabs(ly1 - ly0)};
+        shift = {-x0, -y0};
+    }
     const PictureAtlas::Region* r = pictures_->Place(key, w, h, local);
     if (!r && w <= PictureAtlas::kMaxPicture && h <= PictureAtlas::kMaxPicture &&
         pictures_->Texture() && !picturesClearedThisFrame_) {
@@ -323,26 +372,120 @@ const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bou
     SDL_RenderFillRect(renderer_, &area);
     tess_.SetCull({static_cast<float>(r->x), static_cast<float>(r->y), static_cast<float>(r->w),
                    static_cast<float>(r->h)});
-    SetTransform(Transform2D::Translate(-r->local.x, -r->local.y)
-                     .Then(Transform2D::ScaleBy(scale, scale))
-                     .Then(Transform2D::Translate(static_cast<float>(r->x),
-                                                  static_cast<float>(r->y))));
+    const Transform2D toRegion = Transform2D::Translate(shift.x + static_cast<float>(r->x),
+                                                        shift.y + static_cast<float>(r->y));
+    SetTransform(onScreen ? onScreen->Then(toRegion)
+                          : Transform2D::Translate(-r->local.x, -r->local.y)
+                                .Then(Transform2D::ScaleBy(scale, scale))
+                                .Then(toRegion));
     blend_ = BlendMode::Additive;
+    painting_ = true;
     paint(*this, Color{1, 1, 1, 1});
     Flush();
+    painting_ = false;
     ++stats_.picturesPainted;
-    SDL_SetRenderTarget(renderer_, savedTarget);
     blend_ = savedBlend;
     SetTransform(savedTransform);
-    Rect clip = clip_;
-    clip_ = {1e9f, 1e9f, 1, 1};  // forces SetClip to apply it again on the window
-    SetClip(clip);
+    RestoreTarget(savedTarget);
     return r;
+}
+
+void SdlPainter::RestoreTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(renderer_, target);
+    Rect clip = clip_;
+    clip_ = {1e9f, 1e9f, 1, 1};  // forces SetClip to apply it again
+    SetClip(clip);
+}
+
+void SdlPainter::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
+                                 const PicturePainter& paint) {
+    if (!bare_ || painting_ || !(bounds.w > 0 && bounds.h > 0))
+        return Painter::BackdropPicture(key, bounds, tint, paint);
+    // The pixels it covers, a pixel wider for the feathered edges, within the target.
+    const Transform2D& t = transform_;
+    Vec2 corners[4] = {t.Apply({bounds.x, bounds.y}), t.Apply({bounds.x + bounds.w, bounds.y}),
+                       t.Apply({bounds.x, bounds.y + bounds.h}),
+                       t.Apply({bounds.x + bounds.w, bounds.y + bounds.h})};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (Vec2 c : corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    int right = std::min(Width(), static_cast<int>(std::ceil(x1)) + 1);
+    int bottom = std::min(Height(), static_cast<int>(std::ceil(y1)) + 1);
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)) ||
+        right <= left || bottom <= top)
+        return Painter::BackdropPicture(key, bounds, tint, paint);
+    // What it holds: the picture under this very transform and tint, on this background.
+    const float exact[] = {t.a, t.b, t.c, t.d, t.tx, t.ty, tint.r, tint.g, tint.b, tint.a};
+    for (float f : exact) key = Mix(key, BitCast<std::int32_t>(f));
+    key = Mix(key, BitCast<std::int32_t>(background_));
+    key = Mix(key, (std::int64_t{right} << 16 | bottom) << 32 | (left << 16 | top));
+    if (key != backdrop_.kept) {
+        // A picture seen only once (a moving one) is drawn directly.
+        if (key != backdrop_.asked) {
+            backdrop_.asked = key;
+            return Painter::BackdropPicture(key, bounds, tint, paint);
+        }
+        backdrop_.x = left, backdrop_.y = top;
+        backdrop_.w = right - left, backdrop_.h = bottom - top;
+        if (!PaintBackdrop(paint, tint)) return Painter::BackdropPicture(key, bounds, tint, paint);
+        backdrop_.kept = key;
+    }
+    Flush();
+    SetBlend(BlendMode::Alpha);
+    // It holds the background too, so it replaces what is beneath: no blending to pay for.
+    SDL_SetTextureBlendMode(backdrop_.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect from{0, 0, backdrop_.w, backdrop_.h};
+    SDL_Rect to{backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h};
+    SDL_RenderCopy(renderer_, backdrop_.texture, &from, &to);
+    ++stats_.geometryCalls;
+    bare_ = false;
+}
+
+bool SdlPainter::PaintBackdrop(const PicturePainter& paint, Color tint) {
+    Backdrop& b = backdrop_;
+    b.kept = 0;
+    if (!b.texture || b.textureW < b.w || b.textureH < b.h) {
+        if (b.texture) SDL_DestroyTexture(b.texture);
+        b.textureW = std::max(b.w, b.textureW), b.textureH = std::max(b.h, b.textureH);
+        b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      b.textureW, b.textureH);
+        if (!b.texture) {
+            b.textureW = b.textureH = 0;
+            return false;
+        }
+        // Always copied pixel for pixel: nothing to filter.
+        SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeNearest);
+    }
+    Flush();
+    const Transform2D saved = transform_;
+    SDL_Texture* savedTarget = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, b.texture);
+    SDL_Rect area{0, 0, b.w, b.h};
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderFillRect(renderer_, &area);
+    tess_.SetCull({0, 0, static_cast<float>(b.w), static_cast<float>(b.h)});
+    SetTransform(
+        saved.Then(Transform2D::Translate(static_cast<float>(-b.x), static_cast<float>(-b.y))));
+    painting_ = true;
+    paint(*this, tint);
+    Flush();
+    painting_ = false;
+    SetBlend(BlendMode::Alpha);
+    SetTransform(saved);
+    RestoreTarget(savedTarget);
+    return true;
 }
 
 void SdlPainter::DropPictures() {
     Flush();
     pictures_->Clear();
+    backdrop_.kept = backdrop_.asked = 0;
 }
 
 void SdlPainter::Present() {

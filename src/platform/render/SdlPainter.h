@@ -61,6 +61,8 @@ public:
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void AdditivePicture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                          bool upright = false) override;
+    void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
+                         const PicturePainter& paint) override;
     void Present() override;
     /// Forgets the kept pictures (after the renderer lost its render targets' contents).
     void DropPictures();
@@ -71,9 +73,15 @@ private:
     void AfterShape();
     void UpdateCull();
     bool Fonts();
-    // Paints a picture into a new atlas region; null when it does not fit.
+    // Paints a picture at `scale` into a new atlas region, as `onScreen` lays it on the screen
+    // (an upright rectangle) or else unturned; null when it does not fit.
     const PictureAtlas::Region* PaintPicture(std::uint64_t key, Rect bounds, float scale,
-                             const PicturePainter& paint);
+                                             const Transform2D* onScreen,
+                                             const PicturePainter& paint);
+    // Paints the backdrop into its texture (made or grown as needed); false if it cannot be made.
+    bool PaintBackdrop(const PicturePainter& paint, Color tint);
+    // Sets the render target to `target` (null: the window) and applies the clip again there.
+    void RestoreTarget(SDL_Texture* target);
     // Lays out one line at `bucket`; calls draw(glyph, penX) per glyph unless null; returns
     // the advance width in bucket pixels.
     template <typename Draw>
@@ -91,6 +99,17 @@ private:
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<PictureAtlas> pictures_;
     bool picturesClearedThisFrame_ = false;
+    // The first picture drawn on the cleared background, kept whole over that background.
+    struct Backdrop {
+        SDL_Texture* texture = nullptr;
+        int textureW = 0, textureH = 0;
+        int x = 0, y = 0, w = 0, h = 0;  // where it is copied on the target, in pixels
+        std::uint64_t kept = 0;          // what the texture holds (0: nothing)
+        std::uint64_t asked = 0;         // asked for once, drawn directly: kept when asked again
+    } backdrop_;
+    Rgba8 background_;       // the last Clear's colour
+    bool bare_ = false;      // nothing drawn since Clear
+    bool painting_ = false;  // painting a picture: draw everything directly
     bool fontsTried_ = false;
     float vertexBias_ = 0;  // pixels added to every vertex
     Stats stats_;

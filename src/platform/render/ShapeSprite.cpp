@@ -1,6 +1,7 @@
 #include "platform/render/ShapeSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/LocalDrawScope.h"
 
@@ -52,14 +53,17 @@ void ShapeSprite::DrawGlows(Painter& painter, Color tint) const {
     // A halo under a pixel wide is not worth its triangles.
     float pixelsPerUnit = std::max(painter.GetTransform().Scale(), 1e-6f);
     float minGlow = kMinGlowPx / pixelsPerUnit;
+    // Layers are counted at the scale rounded to an eighth of an octave, so that a halo keeps
+    // its layers while its size changes a little (and whatever scale a painter keeps it at).
+    float layerScale = std::exp2(std::round(8 * std::log2(pixelsPerUnit)) / 8);
     painter.SetBlend(BlendMode::Additive);
     for (const VectorShape& s : shapes) {
         if (!(s.glow >= minGlow)) continue;
         // Equal faint layers, each wider: where they overlap the halo is brightest, so it fades
         // roughly linearly out to the glow width.
         Color c = Tint(s.color, tint);
-        int layers = std::clamp(static_cast<int>(s.glow * pixelsPerUnit / kPixelsPerGlowLayer) + 1,
-                                1, kMaxGlowLayers);
+        int layers = std::clamp(static_cast<int>(s.glow * layerScale / kPixelsPerGlowLayer) + 1, 1,
+                                kMaxGlowLayers);
         c.a *= s.glowAlpha / static_cast<float>(layers);
         for (int k = layers; k >= 1; --k)
             s.Draw(painter, c, s.glow * static_cast<float>(k) / static_cast<float>(layers));
@@ -69,8 +73,8 @@ void ShapeSprite::DrawGlows(Painter& painter, Color tint) const {
 void ShapeSprite::Draw(Painter& painter) {
     if (shapes.empty()) return;
     LocalDrawScope scope(painter, *object());
-    bool glows = std::any_of(shapes.begin(), shapes.end(),
-                             [](const VectorShape& s) { return s.glow > 0; });
+    bool glows =
+        std::any_of(shapes.begin(), shapes.end(), [](const VectorShape& s) { return s.glow > 0; });
     // Additive pictures add up the same whatever lies beneath, so a painter can keep them as
     // pictures: the whole look of an additive sprite, the halos of any other.
     if (blend == BlendMode::Additive) {
@@ -80,18 +84,25 @@ void ShapeSprite::Draw(Painter& painter) {
                 DrawGlows(p, tint);
                 for (const VectorShape& s : shapes) s.Draw(p, Tint(s.color, tint));
             },
-            Upright());
+            Upright(false));
         return;
     }
-    if (glows)
-        painter.AdditivePicture(Key(false), LocalBounds(), color,
-                                [this](Painter& p, Color tint) { DrawGlows(p, tint); }, Upright());
-    painter.SetBlend(blend);
-    for (const VectorShape& s : shapes) s.Draw(painter, Tint(s.color, color));
+    // Drawn first on the bare background (the arena), the whole look can be kept too.
+    Rect bounds = LocalBounds();
+    painter.BackdropPicture(
+        Key(true), bounds, color, [this, glows, bounds](Painter& p, Color tint) {
+            if (glows)
+                p.AdditivePicture(
+                    Key(false), bounds, tint, [this](Painter& q, Color t) { DrawGlows(q, t); },
+                    Upright(true));
+            p.SetBlend(blend);
+            for (const VectorShape& s : shapes) s.Draw(p, Tint(s.color, tint));
+        });
 }
 
-bool ShapeSprite::Upright() const {
-    return std::all_of(shapes.begin(), shapes.end(), [](const VectorShape& s) {
+bool ShapeSprite::Upright(bool halos) const {
+    return std::all_of(shapes.begin(), shapes.end(), [halos](const VectorShape& s) {
+        if (halos && !(s.glow > 0)) return true;
         bool round = s.kind == ShapeKind::Circle || s.kind == ShapeKind::Annulus ||
                      (s.kind == ShapeKind::Arc && s.endDeg - s.startDeg >= 360);
         return round && s.center == Vec2{};

@@ -31,8 +31,9 @@ private:
     void DrawGlows(Painter& painter, Color tint) const;
     // Names what the sprite paints: its shapes, whole or only their halos.
     std::uint64_t Key(bool whole) const;
-    // Every shape is round about the origin, so the sprite looks the same however it turns.
-    bool Upright() const;
+    // Every shape (with `halos`, every shape with a halo) is round about the origin, so the
+    // sprite (or its halos) looks the same however it turns.
+    bool Upright(bool halos) const;
 };
 
 }  // namespace gb

@@ -210,13 +210,14 @@ void Tessellator::Arc(Vec2 center, float radius, float thickness, float startDeg
     for (int e = 0; e < 2; ++e) {
         Vec2 tip = t_.Apply(center + Vec2{std::cos(ends[e]), std::sin(ends[e])} * radius);
         // Each cap is a half disc facing away from the stroke, from its outer edge round to
-        // its inner edge, so its diameter vertices coincide with the stroke's end vertices.
+        // its inner edge, so its diameter vertices coincide with the stroke's end vertices. It
+        // is filled from its rim alone: a vertex amid its diameter would lie on the stroke's end
+        // edge without being one of its corners, and rounding would open pin holes along it.
         int n = Segments((w + h) * scale_, kPi, tolerance_);
         Directions(ends[e], e == 0 ? -kPi : kPi, n, false);
-        int hub = Emit(tip, alpha);
         const float radii[] = {w - h, w + h}, alphas[] = {alpha, 0};
         int rim = Rings(tip, radii, alphas, 2, false);
-        for (int k = 0; k < n; ++k) Tri(hub, rim + k, rim + k + 1);
+        FillConvex(rim, n + 1);
     }
 }
 
@@ -252,7 +253,8 @@ void Tessellator::FeatherOutline(float alpha) {
     for (int i = 0; i < n; ++i) Emit(px[i] + dirs_[i], 0);
     bool convex = true;
     for (int i = 0; i < n && convex; ++i)
-        convex = Vec2::Cross(px[(i + 1) % n] - px[i], px[(i + 2) % n] - px[(i + 1) % n]) * side >= 0;
+        convex =
+            Vec2::Cross(px[(i + 1) % n] - px[i], px[(i + 2) % n] - px[(i + 1) % n]) * side >= 0;
     if (convex) {
         FillConvex(first, n);
     } else {
