@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "arcade/LevelLoader.h"
 #include "audio/GameSounds.h"
