@@ -382,26 +382,27 @@ void PhysicsSystem::Dispatch() {
         ShapeEntry* sb = b->second;
         // Earlier callbacks of this step may have removed, hidden or switched off either side.
         if (!touchable(sa) || !touchable(sb)) return;
-        // Copies: the callbacks may change either collider's tag.
+        // Copies: the callbacks may change either collider's tag. The entries, and the life
+        // flags they hold, last until the next sync, so plain pointers to the flags do.
         std::string tagA = sa->tag, tagB = sb->tag;
-        std::shared_ptr<LifeFlag> lifeA = sa->life, lifeB = sb->life;
+        const LifeFlag* lifeA = sa->life.get();
+        const LifeFlag* lifeB = sb->life.get();
         Deliver(*sa, *sb, tagB, ev.phase);
         if (!lifeA->freed && !lifeB->freed) Deliver(*sb, *sa, tagA, ev.phase);
     });
 }
 
 void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,
-                            std::string_view otherTag, ContactPhase phase) {
-    std::string tag(otherTag);
+                            const std::string& tag, ContactPhase phase) {
     struct Receiver {
         Object* object;
-        std::shared_ptr<LifeFlag> life;
+        const LifeFlag* life;
     };
-    Receiver receivers[2] = {{self.object, self.life}, {nullptr, nullptr}};
+    Receiver receivers[2] = {{self.object, self.life.get()}, {nullptr, nullptr}};
     // A body built of child colliders acts as one: its own object hears of their contacts too.
     if (self.body && self.body->object != self.object)
-        receivers[1] = {self.body->object, self.body->life};
-    std::shared_ptr<LifeFlag> otherLife = other.life;
+        receivers[1] = {self.body->object, self.body->life.get()};
+    const LifeFlag* otherLife = other.life.get();
     for (Receiver& r : receivers) {
         // Index loop: a callback may add behaviours; a scene load inside one frees objects.
         for (size_t i = 0;

@@ -61,7 +61,7 @@ private:
     void SyncPose(BodyEntry& e);
     void WriteBack();
     void Dispatch();
-    void Deliver(const ShapeEntry& self, const ShapeEntry& other, std::string_view otherTag,
+    void Deliver(const ShapeEntry& self, const ShapeEntry& other, const std::string& tag,
                  ContactPhase phase);
 
     Engine& engine_;
