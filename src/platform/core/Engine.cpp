@@ -92,7 +92,7 @@ void Engine::Register(Behaviour* b) {
     toAwaken_.emplace_back(b, b->LifeOf());
 }
 
-void Engine::Awaken() {
+void Engine::AwakenPending() {
     if (building_ > 0) return;
     // Callbacks may register more behaviours; keep going until the list stays empty.
     while (!toAwaken_.empty()) {

@@ -137,11 +137,15 @@ public:
     std::vector<PendingStepInfo> PendingSteps() const;
     /// Delivers Awake/OnEnable to behaviours added since the last call (run automatically after
     /// every callback the engine makes, every build and every spawn).
-    void Awaken();
+    void Awaken() {
+        // Called after every callback: the usual case, nothing new, stays a single test.
+        if (!toAwaken_.empty()) AwakenPending();
+    }
     /// Removal happens at the end of the frame; tests that build objects by hand call this.
     void FlushRemovals();
 
 private:
+    void AwakenPending();
     friend class Object;
     friend class Behaviour;
     struct Step {
