@@ -38,7 +38,8 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse
     : renderer_(renderer), beforeReuse_(std::move(beforeReuse)) {}
 
 GlyphAtlas::~GlyphAtlas() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (Face& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
     if (ttfStarted_) TTF_Quit();
 }
@@ -105,15 +106,22 @@ int GlyphAtlas::BucketFor(float pixelSize) {
 
 TTF_Font* GlyphAtlas::Font(int bucket, bool bold) {
     if (!Loaded() || bucket <= 0) return nullptr;
-    int key = bucket * 2 + (bold ? 1 : 0);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    const std::vector<unsigned char>& data = fontData_[bold ? 1 : 0];
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
-    if (font) TTF_SetFontKerning(font, 1);
-    fonts_[key] = font;
-    return font;
+    // One open face per weight, switched between sizes: opening a face parses the whole font,
+    // and the title alone shows text at nine sizes.
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.font) {
+        const std::vector<unsigned char>& data = fontData_[bold ? 1 : 0];
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        face.font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
+        if (!face.font) return nullptr;
+        TTF_SetFontKerning(face.font, 1);
+        face.size = bucket;
+    }
+    if (face.size != bucket) {
+        if (TTF_SetFontSize(face.font, bucket) != 0) return nullptr;
+        face.size = bucket;
+    }
+    return face.font;
 }
 
 int GlyphAtlas::LineHeight(int bucket, bool bold) {

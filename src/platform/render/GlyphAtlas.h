@@ -75,7 +75,11 @@ private:
     std::function<void()> beforeReuse_;
     bool ttfStarted_ = false;
     std::vector<unsigned char> fontData_[2];
-    std::unordered_map<int, TTF_Font*> fonts_;  // by bucket * 2 + bold
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;  // the bucket it is set to
+    };
+    Face faces_[2];  // regular, bold
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured, not rasterised
     std::vector<Page> pages_;
