@@ -161,6 +161,7 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
         } else {
             // Every page is full: draw what is queued, then fill the pages again from the start.
             if (beforeReuse_) beforeReuse_();
+            Upload();
             glyphs_.clear();
             for (Page& p : pages_) p.shelfX = p.shelfY = p.shelfHeight = 0;
             current_ = 0;
@@ -195,15 +196,14 @@ bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     int w = argb->w, h = argb->h, page = 0, x = 0, y = 0;
     bool placed = Place(w + 2 * kPad, h + 2 * kPad, &page, &x, &y);
     if (placed) {
-        std::vector<Uint32> padded(static_cast<size_t>((w + 2 * kPad) * (h + 2 * kPad)), 0);
+        Pending up{page, x, y, w + 2 * kPad, h + 2 * kPad, {}};
+        up.pixels.assign(static_cast<size_t>(up.w * up.h), 0);
         for (int row = 0; row < h; ++row) {
             const auto* src = reinterpret_cast<const Uint32*>(
                 static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
-            std::copy(src, src + w, padded.begin() + (row + kPad) * (w + 2 * kPad) + kPad);
+            std::copy(src, src + w, up.pixels.begin() + (row + kPad) * up.w + kPad);
         }
-        SDL_Rect dst{x, y, w + 2 * kPad, h + 2 * kPad};
-        SDL_UpdateTexture(pages_[page].texture, &dst, padded.data(),
-                          (w + 2 * kPad) * static_cast<int>(sizeof(Uint32)));
+        pending_.push_back(std::move(up));
         const float inv = 1.0f / kPageSize;
         *out = {page,
                 (x + kPad) * inv,
@@ -217,6 +217,35 @@ bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     }
     SDL_FreeSurface(argb);
     return placed;
+}
+
+void GlyphAtlas::Upload() {
+    // Glyphs placed one after another on a shelf sit side by side: each such run goes up as
+    // one rectangle, its columns all theirs, so the zeros below shorter glyphs hide nothing.
+    for (std::size_t i = 0; i < pending_.size();) {
+        const Pending& first = pending_[i];
+        std::size_t end = i + 1;
+        int right = first.x + first.w, height = first.h;
+        for (; end < pending_.size(); ++end) {
+            const Pending& p = pending_[end];
+            if (p.page != first.page || p.y != first.y || p.x != right) break;
+            right += p.w;
+            height = std::max(height, p.h);
+        }
+        const int width = right - first.x;
+        std::vector<Uint32> run(static_cast<size_t>(width * height), 0);
+        for (std::size_t k = i; k < end; ++k) {
+            const Pending& p = pending_[k];
+            for (int row = 0; row < p.h; ++row)
+                std::copy_n(p.pixels.begin() + row * p.w, p.w,
+                            run.begin() + row * width + (p.x - first.x));
+        }
+        SDL_Rect dst{first.x, first.y, width, height};
+        SDL_UpdateTexture(pages_[first.page].texture, &dst, run.data(),
+                          width * static_cast<int>(sizeof(Uint32)));
+        i = end;
+    }
+    pending_.clear();
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int bucket, bool bold) {
