@@ -30,6 +30,7 @@ SdlMixerAudio* gAudio = nullptr;
 int gReportedScene = -1;
 double gStepMs = 0;
 int gSteps = 0;
+bool gShown = false;  // a settled scene has reached the screen
 
 // While scenes settle (the boot and set-up scenes hand on to the title within a few frames)
 // the next frame comes at once, as in the desktop loop, up to the first frame that draws a new
@@ -46,11 +47,14 @@ bool StepFrames() {
         if (!engine.Settling() || drewNewScene) break;
     }
     // Only once the scene shows do the sound pieces (one an animation frame: the browser has
-    // no thread for them) and the audio device, whose context takes long to make, get a turn.
-    if (!engine.Settling()) {
+    // no thread for them) and the audio device, whose context takes long to make, get a turn:
+    // from the next animation frame on, as a frame's picture reaches the screen only when its
+    // animation frame's work ends.
+    if (gShown) {
         gAudio->OpenDevice();
         GameSounds().Step();
     }
+    gShown = gShown || !engine.Settling();
     return true;
 }
 

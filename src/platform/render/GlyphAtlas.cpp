@@ -38,7 +38,8 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse
     : renderer_(renderer), beforeReuse_(std::move(beforeReuse)) {}
 
 GlyphAtlas::~GlyphAtlas() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (Face& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
     if (ttfStarted_) TTF_Quit();
 }
@@ -105,15 +106,22 @@ int GlyphAtlas::BucketFor(float pixelSize) {
 
 TTF_Font* GlyphAtlas::Font(int bucket, bool bold) {
     if (!Loaded() || bucket <= 0) return nullptr;
-    int key = bucket * 2 + (bold ? 1 : 0);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    const std::vector<unsigned char>& data = fontData_[bold ? 1 : 0];
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
-    if (font) TTF_SetFontKerning(font, 1);
-    fonts_[key] = font;
-    return font;
+    // One open face per weight, switched between sizes: opening a face parses the whole font,
+    // and the title alone shows text at nine sizes.
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.font) {
+        const std::vector<unsigned char>& data = fontData_[bold ? 1 : 0];
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        face.font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
+        if (!face.font) return nullptr;
+        TTF_SetFontKerning(face.font, 1);
+        face.size = bucket;
+    }
+    if (face.size != bucket) {
+        if (TTF_SetFontSize(face.font, bucket) != 0) return nullptr;
+        face.size = bucket;
+    }
+    return face.font;
 }
 
 int GlyphAtlas::LineHeight(int bucket, bool bold) {
@@ -153,6 +161,7 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
         } else {
             // Every page is full: draw what is queued, then fill the pages again from the start.
             if (beforeReuse_) beforeReuse_();
+            Upload();
             glyphs_.clear();
             for (Page& p : pages_) p.shelfX = p.shelfY = p.shelfHeight = 0;
             current_ = 0;
@@ -187,15 +196,14 @@ bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     int w = argb->w, h = argb->h, page = 0, x = 0, y = 0;
     bool placed = Place(w + 2 * kPad, h + 2 * kPad, &page, &x, &y);
     if (placed) {
-        std::vector<Uint32> padded(static_cast<size_t>((w + 2 * kPad) * (h + 2 * kPad)), 0);
+        Pending up{page, x, y, w + 2 * kPad, h + 2 * kPad, {}};
+        up.pixels.assign(static_cast<size_t>(up.w * up.h), 0);
         for (int row = 0; row < h; ++row) {
             const auto* src = reinterpret_cast<const Uint32*>(
                 static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
-            std::copy(src, src + w, padded.begin() + (row + kPad) * (w + 2 * kPad) + kPad);
+            std::copy(src, src + w, up.pixels.begin() + (row + kPad) * up.w + kPad);
         }
-        SDL_Rect dst{x, y, w + 2 * kPad, h + 2 * kPad};
-        SDL_UpdateTexture(pages_[page].texture, &dst, padded.data(),
-                          (w + 2 * kPad) * static_cast<int>(sizeof(Uint32)));
+        pending_.push_back(std::move(up));
         const float inv = 1.0f / kPageSize;
         *out = {page,
                 (x + kPad) * inv,
@@ -209,6 +217,35 @@ bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     }
     SDL_FreeSurface(argb);
     return placed;
+}
+
+void GlyphAtlas::Upload() {
+    // Glyphs placed one after another on a shelf sit side by side: each such run goes up as
+    // one rectangle, its columns all theirs, so the zeros below shorter glyphs hide nothing.
+    for (std::size_t i = 0; i < pending_.size();) {
+        const Pending& first = pending_[i];
+        std::size_t end = i + 1;
+        int right = first.x + first.w, height = first.h;
+        for (; end < pending_.size(); ++end) {
+            const Pending& p = pending_[end];
+            if (p.page != first.page || p.y != first.y || p.x != right) break;
+            right += p.w;
+            height = std::max(height, p.h);
+        }
+        const int width = right - first.x;
+        std::vector<Uint32> run(static_cast<size_t>(width * height), 0);
+        for (std::size_t k = i; k < end; ++k) {
+            const Pending& p = pending_[k];
+            for (int row = 0; row < p.h; ++row)
+                std::copy_n(p.pixels.begin() + row * p.w, p.w,
+                            run.begin() + row * width + (p.x - first.x));
+        }
+        SDL_Rect dst{first.x, first.y, width, height};
+        SDL_UpdateTexture(pages_[first.page].texture, &dst, run.data(),
+                          width * static_cast<int>(sizeof(Uint32)));
+        i = end;
+    }
+    pending_.clear();
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t cp, int bucket, bool bold) {

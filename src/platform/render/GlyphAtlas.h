@@ -53,6 +53,8 @@ public:
     int Kerning(char32_t prev, char32_t cp, int bucket, bool bold);
     /// Height of a line box, in bucket pixels.
     int LineHeight(int bucket, bool bold);
+    /// Sends the glyphs rasterised since the last call to their pages; run before drawing them.
+    void Upload();
     SDL_Texture* PageTexture(int page) const { return pages_[page].texture; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     /// Glyph rasterisations so far (cache misses).
@@ -75,7 +77,17 @@ private:
     std::function<void()> beforeReuse_;
     bool ttfStarted_ = false;
     std::vector<unsigned char> fontData_[2];
-    std::unordered_map<int, TTF_Font*> fonts_;  // by bucket * 2 + bold
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;  // the bucket it is set to
+    };
+    Face faces_[2];  // regular, bold
+    /// A rasterised glyph's padded bitmap, waiting to go to its page with its neighbours.
+    struct Pending {
+        int page, x, y, w, h;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::vector<Pending> pending_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured, not rasterised
     std::vector<Page> pages_;

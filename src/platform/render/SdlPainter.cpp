@@ -119,6 +119,7 @@ void SdlPainter::Flush() {
         mesh_.Clear();
         return;
     }
+    glyphs_->Upload();  // the glyphs this batch may draw
     SDL_BlendMode mode = blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const MeshVertex* v = mesh_.vertices.data();
     const int stride = static_cast<int>(sizeof(MeshVertex));
