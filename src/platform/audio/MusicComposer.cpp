@@ -151,25 +151,22 @@ Stems Bass() {
     return out;
 }
 
-Stems Arpeggio() {
+// One side of the ping-pong arpeggio: the even steps go left, the odd ones right.
+Stem ArpeggioSide(int side) {
     static constexpr int kPattern[16] = {0, 1, 2, 3, 1, 2, 3, 2, 0, 1, 2, 3, 2, 3, 1, 2};
-    Signal sides[2] = {Signal(kLoop), Signal(kLoop)};
+    Signal notes(kLoop);
     for (int bar = 0; bar < Score::kBars; ++bar) {
         const auto& tones = Score::ChordOfBar(bar).tones;
-        for (int s = 0; s < Score::kStepsPerBar; ++s) {
+        for (int s = side; s < Score::kStepsPerBar; s += 2) {
             Tone t = Note(Wave::Square, tones[kPattern[s]], kStepSeconds * 0.5f,
                           Envelope::Pluck(0.12f, 0.04f), s % 4 == 0 ? 1.0f : 0.7f);
             t.pulseWidth = 0.25f;
-            sides[s % 2].AddWrapped(t, At(bar * Score::kStepsPerBar + s));
+            notes.AddWrapped(t, At(bar * Score::kStepsPerBar + s));
         }
     }
-    Stems out;
-    for (int i = 0; i < 2; ++i) {
-        Filter(Filter::Kind::LowPass, 4200).ProcessLoop(sides[i].data(), kLoop, kFilterWarmup);
-        Duck(sides[i]);
-        out.push_back(Panned(std::move(sides[i]), 0.16f, i ? 0.6f : -0.6f));
-    }
-    return out;
+    Filter(Filter::Kind::LowPass, 4200).ProcessLoop(notes.data(), kLoop, kFilterWarmup);
+    Duck(notes);
+    return Panned(std::move(notes), 0.16f, side ? 0.6f : -0.6f);
 }
 
 Stems Pad() {
@@ -189,14 +186,15 @@ Stems Pad() {
     return out;
 }
 
-// Feedback echo on a loop: the second lap picks up the echoes that wrap past the end.
-Signal LoopEcho(const Signal& dry, size_t delay, float feedback) {
-    Signal y = dry;
-    for (int lap = 0; lap < 2; ++lap) {
-        for (size_t i = 0; i < delay; ++i) y[i] = dry[i] + feedback * y[i + kLoop - delay];
-        for (size_t i = delay; i < kLoop; ++i) y[i] = dry[i] + feedback * y[i - delay];
-    }
-    return y;
+// Feedback echo on a loop, in place: the second lap picks up the echoes that wrap past the end.
+// The first lap only feeds the second through its last `delay` values, so it runs in a ring of
+// that length and the dry line is overwritten only by the second lap, which needs no copy.
+void LoopEcho(Signal& y, size_t delay, float feedback) {
+    std::vector<float> ring(delay);
+    for (size_t i = 0; i < delay; ++i) ring[i] = y[i] + feedback * y[i + kLoop - delay];
+    for (size_t i = delay; i < kLoop; ++i) ring[i % delay] = y[i] + feedback * ring[i % delay];
+    for (size_t i = 0; i < delay; ++i) y[i] = y[i] + feedback * ring[(i + kLoop - delay) % delay];
+    for (size_t i = delay; i < kLoop; ++i) y[i] = y[i] + feedback * y[i - delay];
 }
 
 // Adds a stem into interleaved stereo, shifted by its delay with wrap-around.
@@ -224,9 +222,10 @@ void MixLead(std::vector<float>& out) {
     Filter(Filter::Kind::LowPass, 3600, 0.9f).ProcessLoop(lead.data(), kLoop, kFilterWarmup);
     const size_t d = 3 * kStep;
     const float fb = 0.4f;
-    Signal repeats = LoopEcho(lead, 2 * d, fb * fb);
-    MixStem(Panned(std::move(lead), 0.32f, 0), out);
-    Stem echoes = Panned(std::move(repeats), 0.32f * fb, -0.8f, d);
+    Stem dry = Panned(std::move(lead), 0.32f, 0);
+    MixStem(dry, out);
+    LoopEcho(dry.sound, 2 * d, fb * fb);
+    Stem echoes = Panned(std::move(dry.sound), 0.32f * fb, -0.8f, d);
     MixStem(echoes, out);
     // The same echoes again, fainter, on the other side.
     Stem again = Panned(Signal(), 0.32f * fb * fb, 0.8f, 2 * d);
@@ -262,7 +261,9 @@ bool MusicComposer::Step() {
             mix(Bass());
             break;
         case 5:
-            mix(Arpeggio());
+            // One side at a time, so only one is held.
+            MixStem(ArpeggioSide(0), mix_);
+            MixStem(ArpeggioSide(1), mix_);
             break;
         case 6:
             mix(Pad());
