@@ -1,9 +1,9 @@
 #pragma once
 // Renders the MusicScore into the looping music clip: drums, a pumping bass, a ping-pong
-// arpeggio, a soft pad and a lead with echoes. Every voice is rendered in one pass into its
-// own loop-length buffer with notes that run past the end wrapped to the start, and filters
-// primed with the loop's tail, so the clip repeats without a seam. Voices are made one at a
-// time and mixed in at once, so only the mix and one voice are held at any moment.
+// arpeggio, a soft pad and a lead with echoes. Every voice is a LoopVoice whose notes that run
+// past the end wrap to the start and whose filters are primed with the loop's tail, so the clip
+// repeats without a seam. Voices are made one at a time and mixed in a span at a time, so only
+// the mix is held whole.
 
 #include <vector>
 
