@@ -207,54 +207,56 @@ LoopVoice Lead() {
 // The lead, then its ping-pong echoes, which alternate left (odd repeats) and right (even
 // repeats) at a dotted eighth. The repeats are a feedback echo on the loop run for two laps, so
 // the second picks up the echoes that wrap past the end. Each lap only needs the last `delay`
-// frames of what came before, so the lead is streamed three times (the dry line and its tail,
-// the first lap, the second lap mixed in as it is made) and never held whole. Every frame of
-// the mix gets the dry line, then the echo, then the fainter echo on the other side.
-void MixLead(std::vector<float>& out) {
+// frames of what came before (`carry`), so the lead is streamed once per pass and never held:
+// pass 0 mixes the dry line in and keeps its tail, pass 1 runs the first lap, pass 2 mixes the
+// second lap in as it is made. Every frame of the mix gets the dry line, then the echo, then
+// the fainter echo on the other side.
+void MixLead(int pass, std::vector<float>& out, std::vector<float>& carry) {
     const LoopVoice lead = Lead();
     const size_t d = 3 * kStep, delay = 2 * d;
     const float fb = 0.4f, feedback = fb * fb;
     const Pan dry = Panned(0.32f, 0), echo = Panned(0.32f * fb, -0.8f),
               again = Panned(0.32f * fb * fb, 0.8f);
-    // The dry line, keeping its last `delay` frames for the first lap's start.
-    std::vector<float> tail(delay);
-    lead.Stream([&](size_t from, const float* x, size_t n) {
-        for (size_t k = 0; k < n; ++k) {
-            const size_t i = from + k;
-            out[2 * i] += x[k] * dry.left;
-            out[2 * i + 1] += x[k] * dry.right;
-            if (i >= kLoop - delay) tail[i - (kLoop - delay)] = x[k];
-        }
-    });
-    // First lap; lap[i % delay] holds the latest `delay` frames.
-    std::vector<float> lap(delay);
-    lead.Stream([&](size_t from, const float* x, size_t n) {
-        for (size_t k = 0; k < n; ++k) {
-            const size_t i = from + k;
-            float& y = lap[i % delay];
-            y = i < delay ? x[k] + feedback * tail[i] : x[k] + feedback * y;
-        }
-    });
-    // Second lap, mixed in as it is made: the echo lands d frames on, the fainter echo 2d.
-    std::vector<float> second(delay);
     auto mix = [&out](size_t j, float v, Pan pan) {
         out[2 * j] += v * pan.left;
         out[2 * j + 1] += v * pan.right;
     };
-    lead.Stream([&](size_t from, const float* x, size_t n) {
-        for (size_t k = 0; k < n; ++k) {
-            const size_t i = from + k;
-            float& y = second[i % delay];
-            y = i < delay ? x[k] + feedback * lap[(i + kLoop - delay) % delay]
-                          : x[k] + feedback * y;
-            const size_t j = i + d < kLoop ? i + d : i + d - kLoop;
-            mix(j, y, echo);
-            // The fainter echo of frame j comes from i - d; before d that wraps to the end,
-            // which is added once the lap is done.
-            if (i >= d) mix(j, second[(i - d) % delay], again);
-        }
-    });
-    for (size_t i = 0; i < d; ++i) mix(i + d, second[(kLoop - d + i) % delay], again);
+    std::vector<float> next(delay);
+    if (pass == 0) {
+        lead.Stream([&](size_t from, const float* x, size_t n) {
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = from + k;
+                mix(i, x[k], dry);
+                if (i >= kLoop - delay) next[i - (kLoop - delay)] = x[k];
+            }
+        });
+    } else if (pass == 1) {
+        // next[i % delay] holds the latest `delay` frames of the lap; carry is the dry tail.
+        lead.Stream([&](size_t from, const float* x, size_t n) {
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = from + k;
+                float& y = next[i % delay];
+                y = i < delay ? x[k] + feedback * carry[i] : x[k] + feedback * y;
+            }
+        });
+    } else {
+        // carry is the first lap's ring; the echo lands d frames on, the fainter echo 2d.
+        lead.Stream([&](size_t from, const float* x, size_t n) {
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = from + k;
+                float& y = next[i % delay];
+                y = i < delay ? x[k] + feedback * carry[(i + kLoop - delay) % delay]
+                              : x[k] + feedback * y;
+                const size_t j = i + d < kLoop ? i + d : i + d - kLoop;
+                mix(j, y, echo);
+                // The fainter echo of frame j comes from i - d; before d that wraps to the
+                // end, which is added once the lap is done.
+                if (i >= d) mix(j, next[(i - d) % delay], again);
+            }
+        });
+        for (size_t i = 0; i < d; ++i) mix(i + d, next[(kLoop - d + i) % delay], again);
+    }
+    carry = std::move(next);
 }
 }  // namespace
 
@@ -288,7 +290,7 @@ bool MusicComposer::Step() {
             MixVoice(Pad(), Panned(0.12f, 0), mix_);
             break;
         default:
-            MixLead(mix_);
+            MixLead(next_ - 8, mix_, leadCarry_);
             break;
     }
     return next_ < kSteps;

@@ -13,8 +13,8 @@ namespace gb {
 
 class MusicComposer {
 public:
-    /// Voices Step makes, one each.
-    static constexpr int kSteps = 8;
+    /// Pieces Step makes, one each: seven voices, then the lead in three passes.
+    static constexpr int kSteps = 10;
 
     /// The music loop "musicLoop": stereo, MusicScore::kLoopFrames frames (about 61 s).
     static AudioClip Compose();
@@ -27,6 +27,7 @@ public:
 
 private:
     std::vector<float> mix_;
+    std::vector<float> leadCarry_;  // what one pass of the lead leaves the next
     int next_ = 0;
 };
 
