@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/Filter.h"
+#include "platform/audio/LoopVoice.h"
 #include "platform/audio/MusicScore.h"
 #include "platform/audio/Signal.h"
 
@@ -48,75 +49,84 @@ Tone NoiseTone(float gate, Envelope env, float gain, uint32_t seed) {
     return t;
 }
 
-// A voice's finished mono buffer and where it sits in the stereo mix.
-struct Stem {
-    Signal sound;
+// Where a voice sits in the stereo mix.
+struct Pan {
     float left, right;
-    size_t delay;
 };
-using Stems = std::vector<Stem>;
 
 // Equal-power pan: -1 left, 0 centre, 1 right.
-Stem Panned(Signal s, float gain, float pan, size_t delay = 0) {
+Pan Panned(float gain, float pan) {
     float a = (pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
-    return {std::move(s), gain * std::cos(a), gain * std::sin(a), delay};
+    return {gain * std::cos(a), gain * std::sin(a)};
 }
 
-// The drum voices: each loop-length buffer holds one drum's hits over every bar.
-Signal Kicks() {
+// Adds a voice into interleaved stereo a span at a time.
+void MixVoice(const LoopVoice& voice, Pan pan, std::vector<float>& out) {
+    voice.Stream([&](size_t from, const float* src, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            out[2 * (from + i)] += src[i] * pan.left;
+            out[2 * (from + i) + 1] += src[i] * pan.right;
+        }
+    });
+}
+
+// The drum voices: each holds one drum's hits over every bar.
+LoopVoice Kicks() {
     Tone kickTone = Note(Wave::Sine, 0, 0.16f, {0.001f, 0.22f, 0, 0.06f}, 1.0f);
     kickTone.hz = 160, kickTone.hzEnd = 48, kickTone.sweepSeconds = 0.09f;
-    Signal kick = Hit(kickTone);
-    Signal kicks(kLoop);
+    LoopVoice kicks(kLoop);
+    const int kick = kicks.AddHit(Hit(kickTone));
     for (int bar = 0; bar < Score::kBars; ++bar)
         for (int s = 0; s < Score::kStepsPerBar; s += 4)
-            kicks.MixWrapped(kick.data(), kick.size(), At(bar * Score::kStepsPerBar + s), 1.0f);
+            kicks.PlaceHit(kick, At(bar * Score::kStepsPerBar + s), 1.0f);
     return kicks;
 }
 
-Signal Snares() {
+LoopVoice Snares() {
     Filter snareBand(Filter::Kind::BandPass, 1900, 0.6f);
-    Signal snare = Hit(NoiseTone(0.03f, {0.001f, 0.16f, 0, 0.08f}, 1.0f, 5), &snareBand);
-    snare.Add(Note(Wave::Triangle, 54, 0.02f, Envelope::Pluck(0.08f), 0.5f));
-    Signal snares(kLoop);
+    Signal snareHit = Hit(NoiseTone(0.03f, {0.001f, 0.16f, 0, 0.08f}, 1.0f, 5), &snareBand);
+    snareHit.Add(Note(Wave::Triangle, 54, 0.02f, Envelope::Pluck(0.08f), 0.5f));
+    LoopVoice snares(kLoop);
+    const int snare = snares.AddHit(std::move(snareHit));
     for (int bar = 0; bar < Score::kBars; ++bar) {
         const int top = bar * Score::kStepsPerBar;
         const bool fill = bar % 8 == 7;
         for (int s = 0; s < Score::kStepsPerBar; ++s) {
             const size_t at = At(top + s);
-            if (s == 4 || s == 12) snares.MixWrapped(snare.data(), snare.size(), at, 1.0f);
+            if (s == 4 || s == 12) snares.PlaceHit(snare, at, 1.0f);
             // Fills: a rising roll over the last half bar of each section.
             if (fill && s >= 8 && s != 12 && (bar == Score::kBars - 1 || s >= 12))
-                snares.MixWrapped(snare.data(), snare.size(), at, 0.3f + 0.05f * float(s - 8));
+                snares.PlaceHit(snare, at, 0.3f + 0.05f * float(s - 8));
         }
     }
     return snares;
 }
 
 // Closed hats, and (`open`) the open hats with a crash at the top of every eight bars.
-Signal Hats(bool open) {
+LoopVoice Hats(bool open) {
     Filter hatHigh(Filter::Kind::HighPass, 7500);
     Filter openHigh(Filter::Kind::HighPass, 6000);
     Filter crashHigh(Filter::Kind::HighPass, 3500);
-    Signal hat, openHat, crash;
+    LoopVoice out(kLoop);
+    int hat = -1, openHat = -1, crash = -1;
     if (open) {
-        openHat = Hit(NoiseTone(0.08f, {0.001f, 0.2f, 0.2f, 0.1f}, 1.0f, 13), &openHigh);
-        crash = Hit(NoiseTone(0.05f, {0.001f, 1.4f, 0, 0.3f}, 1.0f, 17), &crashHigh);
+        openHat =
+            out.AddHit(Hit(NoiseTone(0.08f, {0.001f, 0.2f, 0.2f, 0.1f}, 1.0f, 13), &openHigh));
+        crash = out.AddHit(Hit(NoiseTone(0.05f, {0.001f, 1.4f, 0, 0.3f}, 1.0f, 17), &crashHigh));
     } else {
-        hat = Hit(NoiseTone(0.005f, {0.0005f, 0.03f, 0, 0.02f}, 1.0f, 9), &hatHigh);
+        hat = out.AddHit(Hit(NoiseTone(0.005f, {0.0005f, 0.03f, 0, 0.02f}, 1.0f, 9), &hatHigh));
     }
-    Signal out(kLoop);
     for (int bar = 0; bar < Score::kBars; ++bar) {
         const int section = Score::SectionOfBar(bar), top = bar * Score::kStepsPerBar;
-        if (open && bar % 8 == 0) out.MixWrapped(crash.data(), crash.size(), At(top), 0.55f);
+        if (open && bar % 8 == 0) out.PlaceHit(crash, At(top), 0.55f);
         for (int s = 0; s < Score::kStepsPerBar; ++s) {
             const size_t at = At(top + s);
             const bool offbeat = s % 4 == 2;
             if ((section == 1 || section == 3) && offbeat) {
-                if (open) out.MixWrapped(openHat.data(), openHat.size(), at, 0.45f);
+                if (open) out.PlaceHit(openHat, at, 0.45f);
             } else if (!open && (offbeat || ((section == 1 || section == 3) && s % 2 == 1) ||
                                  (section == 2 && s % 2 == 0))) {
-                out.MixWrapped(hat.data(), hat.size(), at, offbeat ? 0.8f : 0.45f);
+                out.PlaceHit(hat, at, offbeat ? 0.8f : 0.45f);
             }
         }
     }
@@ -124,151 +134,163 @@ Signal Hats(bool open) {
 }
 
 // Bass, arpeggio and pad duck under each kick, the pumping of dance music.
-void Duck(Signal& s) {
+std::vector<float> DuckCurve() {
     const size_t beat = 4 * kStep;
     std::vector<float> curve(beat);
     for (size_t i = 0; i < beat; ++i)
         curve[i] = 1.0f - 0.45f * std::exp(-float(i) / (0.07f * AudioClip::kSampleRate));
-    for (size_t start = 0; start < s.size(); start += beat)
-        for (size_t i = 0; i < beat && start + i < s.size(); ++i) s[start + i] *= curve[i];
+    return curve;
 }
 
-Stems Bass() {
-    Signal bass(kLoop);
+LoopVoice Bass() {
+    LoopVoice bass(kLoop);
     const Envelope env{0.003f, 0.2f, 0.35f, 0.04f};
     for (int bar = 0; bar < Score::kBars; ++bar) {
         const int root = Score::ChordOfBar(bar).root;
         for (int e = 0; e < 8; ++e) {
             const int midi = root + (e == 3 || e == 7 ? 12 : 0);
             Tone t = Note(Wave::Saw, midi, kStepSeconds * 1.4f, env, e % 2 ? 0.8f : 1.0f);
-            bass.AddWrapped(t, At(bar * Score::kStepsPerBar + 2 * e));
+            bass.Place(t, At(bar * Score::kStepsPerBar + 2 * e));
         }
     }
-    Filter(Filter::Kind::LowPass, 750, 1.1f).ProcessLoop(bass.data(), bass.size(), kFilterWarmup);
-    Duck(bass);
-    Stems out;
-    out.push_back(Panned(std::move(bass), 0.55f, 0));
-    return out;
+    bass.SetFilter(Filter(Filter::Kind::LowPass, 750, 1.1f), kFilterWarmup);
+    bass.SetShape(DuckCurve());
+    return bass;
 }
 
-Stems Arpeggio() {
+// One side of the ping-pong arpeggio: the even steps go left, the odd ones right.
+LoopVoice ArpeggioSide(int side) {
     static constexpr int kPattern[16] = {0, 1, 2, 3, 1, 2, 3, 2, 0, 1, 2, 3, 2, 3, 1, 2};
-    Signal sides[2] = {Signal(kLoop), Signal(kLoop)};
+    LoopVoice notes(kLoop);
     for (int bar = 0; bar < Score::kBars; ++bar) {
         const auto& tones = Score::ChordOfBar(bar).tones;
-        for (int s = 0; s < Score::kStepsPerBar; ++s) {
+        for (int s = side; s < Score::kStepsPerBar; s += 2) {
             Tone t = Note(Wave::Square, tones[kPattern[s]], kStepSeconds * 0.5f,
                           Envelope::Pluck(0.12f, 0.04f), s % 4 == 0 ? 1.0f : 0.7f);
             t.pulseWidth = 0.25f;
-            sides[s % 2].AddWrapped(t, At(bar * Score::kStepsPerBar + s));
+            notes.Place(t, At(bar * Score::kStepsPerBar + s));
         }
     }
-    Stems out;
-    for (int i = 0; i < 2; ++i) {
-        Filter(Filter::Kind::LowPass, 4200).ProcessLoop(sides[i].data(), kLoop, kFilterWarmup);
-        Duck(sides[i]);
-        out.push_back(Panned(std::move(sides[i]), 0.16f, i ? 0.6f : -0.6f));
-    }
-    return out;
+    notes.SetFilter(Filter(Filter::Kind::LowPass, 4200), kFilterWarmup);
+    notes.SetShape(DuckCurve());
+    return notes;
 }
 
-Stems Pad() {
-    Signal pad(kLoop);
+LoopVoice Pad() {
+    LoopVoice pad(kLoop);
     for (int bar = Score::kBars / 4; bar < Score::kBars; ++bar) {
         const auto& tones = Score::ChordOfBar(bar).tones;
         for (int k = 0; k < 3; ++k) {
             Tone t = Note(Wave::Triangle, tones[k] - 12, kStepSeconds * 15,
                           {0.15f, 0.5f, 0.8f, 0.3f}, 1.0f);
             t.detuneCents = 7;
-            pad.AddWrapped(t, At(bar * Score::kStepsPerBar));
+            pad.Place(t, At(bar * Score::kStepsPerBar));
         }
     }
-    Duck(pad);
-    Stems out;
-    out.push_back(Panned(std::move(pad), 0.12f, 0));
-    return out;
+    pad.SetShape(DuckCurve());
+    return pad;
 }
 
-// Feedback echo on a loop: the second lap picks up the echoes that wrap past the end.
-Signal LoopEcho(const Signal& dry, size_t delay, float feedback) {
-    Signal y = dry;
-    for (int lap = 0; lap < 2; ++lap) {
-        for (size_t i = 0; i < delay; ++i) y[i] = dry[i] + feedback * y[i + kLoop - delay];
-        for (size_t i = delay; i < kLoop; ++i) y[i] = dry[i] + feedback * y[i - delay];
-    }
-    return y;
-}
-
-// Adds a stem into interleaved stereo, shifted by its delay with wrap-around.
-void MixStem(const Stem& stem, std::vector<float>& out) {
-    const float* src = stem.sound.data();
-    const size_t delay = stem.delay % kLoop;
-    for (size_t i = 0; i < kLoop; ++i) {
-        const size_t j = i + delay < kLoop ? i + delay : i + delay - kLoop;
-        out[2 * j] += src[i] * stem.left;
-        out[2 * j + 1] += src[i] * stem.right;
-    }
-}
-
-// The lead, then its ping-pong echoes, which alternate left (odd repeats) and right (even
-// repeats) at a dotted eighth: the dry line is mixed in before the echoes are made from it.
-void MixLead(std::vector<float>& out) {
-    Signal lead(kLoop);
+LoopVoice Lead() {
+    LoopVoice lead(kLoop);
     for (const Score::Note& n : Score::Melody()) {
         Tone t = Note(Wave::Saw, n.midi, kStepSeconds * (float(n.length) - 0.3f),
                       {0.006f, 0.3f, 0.55f, 0.09f}, 1.0f);
         t.detuneCents = 8;
         t.vibratoHz = 5.2f, t.vibratoCents = 10;
-        lead.AddWrapped(t, At(n.step));
+        lead.Place(t, At(n.step));
     }
-    Filter(Filter::Kind::LowPass, 3600, 0.9f).ProcessLoop(lead.data(), kLoop, kFilterWarmup);
-    const size_t d = 3 * kStep;
-    const float fb = 0.4f;
-    Signal repeats = LoopEcho(lead, 2 * d, fb * fb);
-    MixStem(Panned(std::move(lead), 0.32f, 0), out);
-    Stem echoes = Panned(std::move(repeats), 0.32f * fb, -0.8f, d);
-    MixStem(echoes, out);
-    // The same echoes again, fainter, on the other side.
-    Stem again = Panned(Signal(), 0.32f * fb * fb, 0.8f, 2 * d);
-    again.sound = std::move(echoes.sound);
-    MixStem(again, out);
+    lead.SetFilter(Filter(Filter::Kind::LowPass, 3600, 0.9f), kFilterWarmup);
+    return lead;
 }
 
+// The lead, then its ping-pong echoes, which alternate left (odd repeats) and right (even
+// repeats) at a dotted eighth. The repeats are a feedback echo on the loop run for two laps, so
+// the second picks up the echoes that wrap past the end. Each lap only needs the last `delay`
+// frames of what came before (`carry`), so the lead is streamed once per pass and never held:
+// pass 0 mixes the dry line in and keeps its tail, pass 1 runs the first lap, pass 2 mixes the
+// second lap in as it is made. Every frame of the mix gets the dry line, then the echo, then
+// the fainter echo on the other side.
+void MixLead(int pass, std::vector<float>& out, std::vector<float>& carry) {
+    const LoopVoice lead = Lead();
+    const size_t d = 3 * kStep, delay = 2 * d;
+    const float fb = 0.4f, feedback = fb * fb;
+    const Pan dry = Panned(0.32f, 0), echo = Panned(0.32f * fb, -0.8f),
+              again = Panned(0.32f * fb * fb, 0.8f);
+    auto mix = [&out](size_t j, float v, Pan pan) {
+        out[2 * j] += v * pan.left;
+        out[2 * j + 1] += v * pan.right;
+    };
+    std::vector<float> next(delay);
+    if (pass == 0) {
+        lead.Stream([&](size_t from, const float* x, size_t n) {
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = from + k;
+                mix(i, x[k], dry);
+                if (i >= kLoop - delay) next[i - (kLoop - delay)] = x[k];
+            }
+        });
+    } else if (pass == 1) {
+        // next[i % delay] holds the latest `delay` frames of the lap; carry is the dry tail.
+        lead.Stream([&](size_t from, const float* x, size_t n) {
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = from + k;
+                float& y = next[i % delay];
+                y = i < delay ? x[k] + feedback * carry[i] : x[k] + feedback * y;
+            }
+        });
+    } else {
+        // carry is the first lap's ring; the echo lands d frames on, the fainter echo 2d.
+        lead.Stream([&](size_t from, const float* x, size_t n) {
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = from + k;
+                float& y = next[i % delay];
+                y = i < delay ? x[k] + feedback * carry[(i + kLoop - delay) % delay]
+                              : x[k] + feedback * y;
+                const size_t j = i + d < kLoop ? i + d : i + d - kLoop;
+                mix(j, y, echo);
+                // The fainter echo of frame j comes from i - d; before d that wraps to the
+                // end, which is added once the lap is done.
+                if (i >= d) mix(j, next[(i - d) % delay], again);
+            }
+        });
+        for (size_t i = 0; i < d; ++i) mix(i + d, next[(kLoop - d + i) % delay], again);
+    }
+    carry = std::move(next);
+}
 }  // namespace
 
 MusicComposer::MusicComposer() : mix_(2 * kLoop, 0.0f) {}
 
 bool MusicComposer::Step() {
-    // One voice a step, each mixed in as soon as it is made and then freed, in a fixed order,
-    // so the loop comes out the same however the steps are spread.
+    // One voice a step, each mixed in a span at a time as it is made, in a fixed order, so the
+    // loop comes out the same however the steps are spread.
     if (next_ >= kSteps) return false;
-    auto mix = [this](const Stems& stems) {
-        for (const Stem& stem : stems) MixStem(stem, mix_);
-    };
     switch (next_++) {
         case 0:
-            MixStem(Panned(Kicks(), 0.9f, 0), mix_);
+            MixVoice(Kicks(), Panned(0.9f, 0), mix_);
             break;
         case 1:
-            MixStem(Panned(Snares(), 0.55f, 0.05f), mix_);
+            MixVoice(Snares(), Panned(0.55f, 0.05f), mix_);
             break;
         case 2:
-            MixStem(Panned(Hats(false), 0.3f, 0.35f), mix_);
+            MixVoice(Hats(false), Panned(0.3f, 0.35f), mix_);
             break;
         case 3:
-            MixStem(Panned(Hats(true), 0.25f, -0.25f), mix_);
+            MixVoice(Hats(true), Panned(0.25f, -0.25f), mix_);
             break;
         case 4:
-            mix(Bass());
+            MixVoice(Bass(), Panned(0.55f, 0), mix_);
             break;
         case 5:
-            mix(Arpeggio());
+            MixVoice(ArpeggioSide(0), Panned(0.16f, -0.6f), mix_);
+            MixVoice(ArpeggioSide(1), Panned(0.16f, 0.6f), mix_);
             break;
         case 6:
-            mix(Pad());
+            MixVoice(Pad(), Panned(0.12f, 0), mix_);
             break;
         default:
-            MixLead(mix_);
+            MixLead(next_ - 8, mix_, leadCarry_);
             break;
     }
     return next_ < kSteps;

@@ -1,9 +1,9 @@
 #pragma once
 // Renders the MusicScore into the looping music clip: drums, a pumping bass, a ping-pong
-// arpeggio, a soft pad and a lead with echoes. Every voice is rendered in one pass into its
-// own loop-length buffer with notes that run past the end wrapped to the start, and filters
-// primed with the loop's tail, so the clip repeats without a seam. Voices are made one at a
-// time and mixed in at once, so only the mix and one voice are held at any moment.
+// arpeggio, a soft pad and a lead with echoes. Every voice is a LoopVoice whose notes that run
+// past the end wrap to the start and whose filters are primed with the loop's tail, so the clip
+// repeats without a seam. Voices are made one at a time and mixed in a span at a time, so only
+// the mix is held whole.
 
 #include <vector>
 
@@ -13,8 +13,8 @@ namespace gb {
 
 class MusicComposer {
 public:
-    /// Voices Step makes, one each.
-    static constexpr int kSteps = 8;
+    /// Pieces Step makes, one each: seven voices, then the lead in three passes.
+    static constexpr int kSteps = 10;
 
     /// The music loop "musicLoop": stereo, MusicScore::kLoopFrames frames (about 61 s).
     static AudioClip Compose();
@@ -27,6 +27,7 @@ public:
 
 private:
     std::vector<float> mix_;
+    std::vector<float> leadCarry_;  // what one pass of the lead leaves the next
     int next_ = 0;
 };
 

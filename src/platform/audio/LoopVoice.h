@@ -1,0 +1,55 @@
+#pragma once
+// One voice of a seamless loop, kept as its placed sounds rather than as a loop-length buffer,
+// and handed out a span at a time: each span is the same bytes the whole voice would hold
+// there, so a voice can be mixed in without ever holding all of it.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/audio/Filter.h"
+#include "platform/audio/Signal.h"
+#include "platform/audio/Tone.h"
+
+namespace gb {
+
+class LoopVoice {
+public:
+    /// A voice `frames` long; sounds that run past the end wrap to the start.
+    explicit LoopVoice(size_t frames) : frames_(frames) {}
+
+    /// Keeps a sound to be placed many times; returns its number for PlaceHit.
+    int AddHit(Signal hit);
+    /// Places hit number `hit` x gain at frame `at`.
+    void PlaceHit(int hit, size_t at, float gain);
+    /// Places `tone` at frame `at`.
+    void Place(const Tone& tone, size_t at);
+    /// Filters the voice as a loop, primed with its last `warmup` frames.
+    void SetFilter(const Filter& filter, size_t warmup);
+    /// Multiplies frame i by curve[i % curve.size()] after filtering.
+    void SetShape(std::vector<float> curve);
+
+    /// Calls `take(from, samples, n)` for consecutive spans covering the voice in order.
+    void Stream(const std::function<void(size_t, const float*, size_t)>& take) const;
+
+private:
+    struct Placed {
+        size_t at;
+        float gain;
+        int hit;  // -1 for a tone
+        Tone tone;
+    };
+    // Sums the placed sounds over [from, from + n) into out, in the order they were placed.
+    void Render(size_t from, float* out, size_t n) const;
+
+    size_t frames_;
+    std::vector<Signal> hits_;
+    std::vector<Placed> placed_;
+    std::optional<Filter> filter_;
+    size_t warmup_ = 0;
+    std::vector<float> shape_;
+    mutable std::vector<float> note_, scratch_;
+};
+
+}  // namespace gb
