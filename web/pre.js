@@ -3,6 +3,7 @@
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.GYREBOUND_ASSETS = '/gyrebound/data';
+  ENV.GB_FONT_DIR = '/gyrebound/data/fonts';
   var dir = Module.gbSaveDir;
   if (!dir) return;
   FS.mkdir(dir);

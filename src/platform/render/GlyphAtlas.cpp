@@ -47,10 +47,8 @@ GlyphAtlas::~GlyphAtlas() {
 std::vector<std::string> GlyphAtlas::FontCandidates(bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::vector<std::string> dirs;
+    // Set where the fonts are not installed system-wide (the web page names its data package's).
     if (const char* env = std::getenv("GB_FONT_DIR")) dirs.push_back(env);
-    // An assets folder may carry the fonts (the web build's data package does).
-    if (const char* assets = std::getenv("GYREBOUND_ASSETS"))
-        dirs.push_back(std::string(assets) + "/fonts");
     // Packaged builds (Android, iOS) ship the font beside the program.
     if (char* base = SDL_GetBasePath()) {
         dirs.push_back(std::string(base) + "fonts");
