@@ -128,8 +128,17 @@ int GlyphAtlas::LineHeight(int bucket, bool bold) {
 }
 
 int GlyphAtlas::Kerning(char32_t prev, char32_t cp, int bucket, bool bold) {
+    if (!prev) return 0;
+    // Asked for every pair of every line drawn, each frame. SDL_ttf finds both glyphs first,
+    // loading them again whenever the face has been set to another size since, so each pair
+    // is asked of it once.
+    // Code points are decoded UTF-8, so below 2^21.
+    const std::uint64_t key = (Key(cp, bucket, bold) << 21) | prev;
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
     TTF_Font* font = Font(bucket, bold);
-    return font && prev ? TTF_GetFontKerningSizeGlyphs32(font, prev, cp) : 0;
+    int kern = font ? TTF_GetFontKerningSizeGlyphs32(font, prev, cp) : 0;
+    kerning_.emplace(key, kern);
+    return kern;
 }
 
 bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {

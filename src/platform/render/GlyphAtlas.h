@@ -90,6 +90,7 @@ private:
     std::vector<Pending> pending_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured, not rasterised
+    std::unordered_map<std::uint64_t, int> kerning_;   // by pair, size bucket and weight
     std::vector<Page> pages_;
     int current_ = 0;  // page being filled
     int rasterised_ = 0;
