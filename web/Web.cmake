@@ -16,15 +16,17 @@ endforeach()
 # The web build writes no PNG files, so it links no image library.
 add_library(SDL2_image::SDL2_image INTERFACE IMPORTED)
 
-# Exceptions are caught (level and save-file parsing), so every object is built with them.
-add_compile_options(-fexceptions)
+# Exceptions are caught (level and save-file parsing), so every object is built with them, as
+# WebAssembly exceptions: a call that may throw then costs nothing until one is thrown, where
+# emscripten's JavaScript exceptions route every such call through a JavaScript wrapper.
+add_compile_options(-fwasm-exceptions)
 
 # SDL2's JavaScript side needs these library functions, whose names start with '$': CMake
 # would mangle them on a command line, so they are passed in a file.
 file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.txt "[\"$autoResumeAudioContext\",\"$dynCall\"]")
 
 set(gb_web_link_options
-  -fexceptions
+  -fwasm-exceptions
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=[ccall,FS]

@@ -124,19 +124,31 @@ function gbStart(options) {
   var name = options.name;
   var program = compile(name + '.wasm');
   var data = download(name + '.data').then(function (r) { return r.arrayBuffer(); });
-  Promise.all([program, data]).then(function (files) {
+  var failed = false;
+  function cannotLoad(e) {
+    if (failed) return;
+    failed = true;
+    console.error('gyrebound: cannot load: ' + e);
+    say('Gyrebound could not load (' + e.message + '). Check the connection and reload.');
+  }
+  program.catch(cannotLoad);
+  // The program's script starts once the data package is here (it takes the package as it
+  // starts), while the program may still be compiling; its instance waits for the program.
+  data.then(function (packageData) {
     window.Module = {
       canvas: canvas,
       arguments: options.saveDir ? ['--data-dir', options.saveDir] : [],
       instantiateWasm: function (imports, receive) {
-        WebAssembly.instantiate(files[0], imports).then(function (instance) {
-          receive(instance, files[0]);
-        }, function (e) {
-          say('Gyrebound could not start (' + e.message + ').');
-        });
+        program.then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) {
+            receive(instance, module);
+          }, function (e) {
+            say('Gyrebound could not start (' + e.message + ').');
+          });
+        }, function () {});  // cannotLoad has said why
         return {};
       },
-      getPreloadedPackage: function () { return files[1]; },
+      getPreloadedPackage: function () { return packageData; },
       gbSaveDir: options.saveDir,
       gbSaveDatabase: saveDatabase,
       gbNotice: say,
@@ -156,8 +168,5 @@ function gbStart(options) {
     var script = document.createElement('script');
     script.src = name + '.js';
     document.body.appendChild(script);
-  }).catch(function (e) {
-    console.error('gyrebound: cannot load: ' + e);
-    say('Gyrebound could not load (' + e.message + '). Check the connection and reload.');
-  });
+  }).catch(cannotLoad);
 }

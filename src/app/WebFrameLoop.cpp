@@ -97,7 +97,10 @@ void RunInBrowser(std::unique_ptr<WindowFrame> frame, SdlMixerAudio* audio) {
     gFrame = frame.release();
     gAudio = audio;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
-    emscripten_set_main_loop(OnAnimationFrame, 0, 1);
+    // Returns at once rather than unwinding main's stack with a thrown JavaScript value: with
+    // WebAssembly exceptions that value would run the destructors on the way (SDL would quit).
+    // The runtime stays alive after main returns, so the loop goes on.
+    emscripten_set_main_loop(OnAnimationFrame, 0, 0);
 }
 
 }  // namespace gb

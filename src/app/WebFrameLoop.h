@@ -12,7 +12,7 @@ namespace gb {
 class SdlMixerAudio;
 
 /// Hands the window to the browser's animation frames, and opens `audio` (the game's device,
-/// left closed) once the first scene shows; never returns to the caller.
+/// left closed) once the first scene shows. Returns at once; the frames go on after main.
 void RunInBrowser(std::unique_ptr<WindowFrame> frame, SdlMixerAudio* audio);
 
 }  // namespace gb

@@ -54,7 +54,12 @@ std::string DefaultDataDir() {
 }  // namespace
 
 int RunWindow(const Options& o) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the game goes on after this returns (RunInBrowser), so SDL stays started.
+    SdlSession& sdl = *new SdlSession;
+#else
     SdlSession sdl;
+#endif
     if (!sdl.ok) {
         std::fprintf(stderr, "gyrebound: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -107,7 +112,7 @@ int RunWindow(const Options& o) {
     SetWindowIcon(window, Platform().assetsDir + "/icons/gyrebound.svg");
     frame->ResetClock();  // the first step passes no time spent starting
 #ifdef __EMSCRIPTEN__
-    RunInBrowser(std::move(frame), device);  // never returns: the browser's animation frames go on
+    RunInBrowser(std::move(frame), device);  // the browser's animation frames go on from here
     return 0;
 #else
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -26,7 +26,16 @@ int main(int argc, char** argv) {
         std::fputs(gb::UsageText(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The page only plays: leaving the simulator and the autoplayer out keeps its download and
+    // compile small.
+    if (parsed.options->mode != gb::RunMode::Play) {
+        std::fputs("gyrebound: `sim` and `bot` run on the desktop only\n", stderr);
+        return 2;
+    }
+#else
     if (parsed.options->mode == gb::RunMode::Sim) return gb::RunSim(*parsed.options);
     if (parsed.options->mode == gb::RunMode::Bot) return gb::BotRunner::Run(*parsed.options);
+#endif
     return gb::RunWindow(*parsed.options);
 }

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/core/Math.h"
 
@@ -22,14 +22,20 @@ std::uint64_t Key(char32_t cp, int bucket, bool bold) {
            cp;
 }
 
-bool ReadFile(const std::string& path, std::vector<unsigned char>* out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    // In one read: a font is most of a megabyte, and byte by byte that costs the first frame.
-    std::streamoff size = in.tellg();
-    if (size <= 0 || !in.seekg(0)) return false;
-    out->resize(static_cast<size_t>(size));
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(out->data()), size));
+bool ReadFile(const std::string& path, GlyphAtlas::FontFile* out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    // In one read into a buffer left uncleared: a font is most of a megabyte, and read in
+    // pieces or cleared first it costs the first frame.
+    long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+    bool ok = size > 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out->size = static_cast<std::size_t>(size);
+        out->bytes.reset(new unsigned char[out->size]);
+        ok = std::fread(out->bytes.get(), 1, out->size, f) == out->size;
+    }
+    std::fclose(f);
+    return ok;
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ bool GlyphAtlas::Load(std::string* error) {
         }
         ttfStarted_ = true;
     }
-    std::vector<unsigned char> data[2];
+    FontFile data[2];
     for (int bold = 0; bold < 2; ++bold) {
         std::vector<std::string> tried = FontCandidates(bold);
         bool found = std::any_of(tried.begin(), tried.end(),
@@ -87,8 +93,8 @@ bool GlyphAtlas::Load(std::string* error) {
             return false;
         }
     }
-    fontData_[0].swap(data[0]);
-    fontData_[1].swap(data[1]);
+    fontData_[0] = std::move(data[0]);
+    fontData_[1] = std::move(data[1]);
     return true;
 }
 
@@ -108,8 +114,8 @@ TTF_Font* GlyphAtlas::Font(int bucket, bool bold) {
     // and the title alone shows text at nine sizes.
     Face& face = faces_[bold ? 1 : 0];
     if (!face.font) {
-        const std::vector<unsigned char>& data = fontData_[bold ? 1 : 0];
-        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        const FontFile& data = fontData_[bold ? 1 : 0];
+        SDL_RWops* rw = SDL_RWFromConstMem(data.bytes.get(), static_cast<int>(data.size));
         face.font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
         if (!face.font) return nullptr;
         TTF_SetFontKerning(face.font, 1);
@@ -128,8 +134,17 @@ int GlyphAtlas::LineHeight(int bucket, bool bold) {
 }
 
 int GlyphAtlas::Kerning(char32_t prev, char32_t cp, int bucket, bool bold) {
+    if (!prev) return 0;
+    // Asked for every pair of every line drawn, each frame. SDL_ttf finds both glyphs first,
+    // loading them again whenever the face has been set to another size since, so each pair
+    // is asked of it once.
+    // Code points are decoded UTF-8, so below 2^21.
+    const std::uint64_t key = (Key(cp, bucket, bold) << 21) | prev;
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
     TTF_Font* font = Font(bucket, bold);
-    return font && prev ? TTF_GetFontKerningSizeGlyphs32(font, prev, cp) : 0;
+    int kern = font ? TTF_GetFontKerningSizeGlyphs32(font, prev, cp) : 0;
+    kerning_.emplace(key, kern);
+    return kern;
 }
 
 bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,12 @@ public:
         int advance = 0;
     };
 
+    /// A font file's bytes, as the open faces read them.
+    struct FontFile {
+        std::unique_ptr<unsigned char[]> bytes;
+        std::size_t size = 0;
+    };
+
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 4;
     static constexpr int kMinBucket = 6, kMaxBucket = 256;
@@ -37,7 +44,7 @@ public:
 
     /// Finds and opens DejaVu Sans and DejaVu Sans Bold; on failure says which paths were tried.
     bool Load(std::string* error);
-    bool Loaded() const { return !fontData_[0].empty(); }
+    bool Loaded() const { return fontData_[0].size > 0; }
 
     /// The pixel size glyphs are rasterised at for text `pixelSize` pixels tall; 0 if invalid.
     static int BucketFor(float pixelSize);
@@ -76,7 +83,7 @@ private:
     SDL_Renderer* renderer_;
     std::function<void()> beforeReuse_;
     bool ttfStarted_ = false;
-    std::vector<unsigned char> fontData_[2];
+    FontFile fontData_[2];
     struct Face {
         TTF_Font* font = nullptr;
         int size = 0;  // the bucket it is set to
@@ -90,6 +97,7 @@ private:
     std::vector<Pending> pending_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, int> advances_;  // of glyphs measured, not rasterised
+    std::unordered_map<std::uint64_t, int> kerning_;   // by pair, size bucket and weight
     std::vector<Page> pages_;
     int current_ = 0;  // page being filled
     int rasterised_ = 0;

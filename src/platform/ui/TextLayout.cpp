@@ -75,7 +75,8 @@ std::vector<std::string> TextLayout::Wrap(Painter& p, std::string_view text, con
 }
 
 float TextLayout::LineHeight(Painter& p, const TextStyle& style) {
-    float h = p.MeasureText("Hg", style).y;
+    // A line box's height does not depend on its text: measuring none costs no glyphs.
+    float h = p.MeasureText("", style).y;
     return std::isfinite(h) && h > 0 ? h : style.size * 1.16f;
 }
 
