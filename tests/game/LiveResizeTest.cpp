@@ -46,6 +46,7 @@ struct Arrangement {
     std::map<std::string, Rect> rects;  // every element, shown or not, by its path of names
     std::vector<std::string> drawn;     // the shown elements in drawing order
     std::vector<float> scales;          // each shown canvas's scale
+    std::vector<float> scrolls;         // every scrolling text's place
     float orthoSize = 0;
     Rect viewport;
 };
@@ -60,6 +61,7 @@ Arrangement Take(Engine& e) {
     Arrangement a;
     for (auto& o : e.objects()) {
         if (o->IsGone()) continue;
+        if (auto* text = o->Get<ScrollText>()) a.scrolls.push_back(text->value());
         if (auto* u = o->Get<UIElement>()) {
             std::string key = PathOf(o.get());
             while (a.rects.count(key)) key += "+";  // a name used twice under one parent
@@ -110,6 +112,7 @@ std::vector<std::string> Differences(const Arrangement& live, const Arrangement&
                       (i < expected.drawn.size() ? expected.drawn[i] : "(end)"));
     }
     if (live.scales != expected.scales) out.push_back("the canvas scale differs");
+    if (live.scrolls != expected.scrolls) out.push_back("a scrolling text moved");
     if (std::fabs(live.orthoSize - expected.orthoSize) > 1e-3f)
         out.push_back("camera half-height " + std::to_string(live.orthoSize) + ", built " +
                       std::to_string(expected.orthoSize));
