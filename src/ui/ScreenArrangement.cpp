@@ -21,7 +21,8 @@ UIElement* ScreenArrangement::Move(const std::string& name) {
     Object* o = engine().FindEvenHidden(name);
     UIElement* u = o ? o->Get<UIElement>() : nullptr;
     if (!u) return nullptr;
-    if (std::none_of(kept_.begin(), kept_.end(), [u](const Placement& p) { return p.element == u; }))
+    if (std::none_of(kept_.begin(), kept_.end(),
+                     [u](const Placement& p) { return p.element == u; }))
         kept_.push_back({Ref<UIElement>(u), u->anchorMin, u->anchorMax, u->pivot,
                          u->anchoredPosition, u->sizeDelta, o->localScale});
     return u;

@@ -72,7 +72,8 @@ Arrangement Take(Engine& e) {
                       static_cast<float>(e.input().screenHeight)};
     for (Canvas* c : ShownCanvases(e)) {
         a.scales.push_back(c->Scale());
-        for (const Canvas::Placed& p : c->Layout(screen)) a.drawn.push_back(PathOf(p.element->object()));
+        for (const Canvas::Placed& p : c->Layout(screen))
+            a.drawn.push_back(PathOf(p.element->object()));
     }
     a.orthoSize = MainCamera().orthographicSize;
     a.viewport = MainCamera().viewport;
@@ -105,7 +106,8 @@ std::vector<std::string> Differences(const Arrangement& live, const Arrangement&
         if (!expected.rects.count(path)) out.push_back(path + " is extra");
     if (live.drawn != expected.drawn) {
         size_t i = 0;
-        while (i < live.drawn.size() && i < expected.drawn.size() && live.drawn[i] == expected.drawn[i])
+        while (i < live.drawn.size() && i < expected.drawn.size() &&
+               live.drawn[i] == expected.drawn[i])
             ++i;
         out.push_back("the drawing order differs at " + std::to_string(i) + ": " +
                       (i < live.drawn.size() ? live.drawn[i] : "(end)") + ", built " +
@@ -260,8 +262,8 @@ const std::pair<Size, Size> kTurns[] = {
 TEST(LiveResize, AScreenTurnedLiveShowsWhatOneBuiltAtTheNewSizeShows) {
     for (const Screen& screen : kScreens)
         for (auto [from, to] : kTurns) {
-            const std::string where = std::string(screen.name) + ", " + Name(from) + " -> " +
-                                      Name(to);
+            const std::string where =
+                std::string(screen.name) + ", " + Name(from) + " -> " + Name(to);
             Arrangement built;
             {
                 Player fresh(to);

@@ -307,8 +307,8 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsInEveryLanguage) {
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
-    std::printf("%s: %d cases in %.0f ms, %d expected faults\n", CaseName(size_).c_str(), cases_, ms,
-                expectedFaults_);
+    std::printf("%s: %d cases in %.0f ms, %d expected faults\n", CaseName(size_).c_str(), cases_,
+                ms, expectedFaults_);
     for (const Expected& x : kExpected)
         if (!used_.count(&x) && Name(size_) == x.size)
             std::printf("%s: expected fault no longer seen: %s | %s | %s\n", Name(size_).c_str(),
@@ -329,8 +329,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest,
 // The same screens built for the other orientation (or another landscape shape) and turned
 // live to the size checked.
 INSTANTIATE_TEST_SUITE_P(Turned, ScreenLayoutTest,
-                         ::testing::Values(Size{1920, 1080, 1080, 1920}, Size{1080, 1920, 1920, 1080},
-                                           Size{2560, 1080, 720, 1280}, Size{720, 1280, 2560, 1080},
+                         ::testing::Values(Size{1920, 1080, 1080, 1920},
+                                           Size{1080, 1920, 1920, 1080}, Size{2560, 1080, 720, 1280},
+                                           Size{720, 1280, 2560, 1080},
                                            Size{2560, 1080, 1920, 1080}),
                          [](const ::testing::TestParamInfo<Size>& p) { return CaseName(p.param); });
 
