@@ -106,9 +106,9 @@ bool Game::FindAssets(std::string* error) {
 }
 
 void Game::SetScreenSize(int width, int height) {
-    engine_.input().screenWidth = width;
-    engine_.input().screenHeight = height;
+    // The camera first: what follows the change may map between the screen and the world.
     MainCamera().viewport = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    engine_.SetScreenSize(width, height);
 }
 
 void Game::Frame(float realSeconds) {

@@ -21,6 +21,18 @@ bool ReadPoint(const nlohmann::json& v, Vec2* out) {
     return std::isfinite(out->x) && std::isfinite(out->y);
 }
 
+// Whole pixels in the range --screen takes.
+bool ReadScreen(const nlohmann::json& v, int* w, int* h) {
+    auto side = [](const nlohmann::json& n, int* out) {
+        if (!n.is_number_integer()) return false;
+        const int64_t x = n.get<int64_t>();
+        if (x < 16 || x > 16384) return false;
+        *out = static_cast<int>(x);
+        return true;
+    };
+    return v.is_array() && v.size() == 2 && side(v[0], w) && side(v[1], h);
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
@@ -94,6 +106,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             }
             if (ev.clockRelative && !(std::abs(ev.clockSeconds) <= kMaxClockStep))
                 return fail("\"clock\" moves the clock by more than the years 0001..9999 span");
+        } else if (e.contains("screen")) {
+            ev.kind = ScriptEvent::Kind::Screen;
+            if (!ReadScreen(e["screen"], &ev.width, &ev.height))
+                return fail("\"screen\" needs [width, height], whole pixels 16..16384");
         } else if (e.contains("ad")) {
             ev.kind = ScriptEvent::Kind::Ad;
             static const char* kOutcomes[] = {"ready", "finished", "skipped", "failed"};
@@ -103,7 +119,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             ev.text = e["ad"].get<std::string>();
         } else {
             return fail(
-                "unknown event (expected down, move, up, key, tap, focus, quit, clock or ad)");
+                "unknown event (expected down, move, up, key, tap, focus, quit, clock, ad or "
+                "screen)");
         }
         script.events.push_back(std::move(ev));
     }

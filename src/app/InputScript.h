@@ -4,6 +4,7 @@
 //   {"at": 2, "key": "Escape"}   {"at": 3, "tap": "UIManager.SwitchPaused()"}
 //   {"at": 4, "focus": false}    {"at": 5, "quit": true}
 //   {"at": 6, "clock": "+3600"}  {"at": 7, "ad": "ready" | "finished" | "skipped" | "failed"}
+//   {"at": 8, "screen": [1920, 1080]}   the screen changes size (a turned phone, a resized window)
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@
 namespace gb {
 
 struct ScriptEvent {
-    enum class Kind { Down, Move, Up, Key, Tap, Focus, Quit, Clock, Ad };
+    enum class Kind { Down, Move, Up, Key, Tap, Focus, Quit, Clock, Ad, Screen };
     double at = 0;  // seconds of simulated real time since the start
     Kind kind = Kind::Down;
     Vec2 pixel;
@@ -25,6 +26,7 @@ struct ScriptEvent {
     double clockSeconds = 0;
     bool clockRelative = true;
     int64_t clockUtcTicks = 0;
+    int width = 0, height = 0;  // screen
 };
 
 struct InputScript {

@@ -109,6 +109,9 @@ public:
             case ScriptEvent::Kind::Ad:
                 game_.ScriptAdOutcome(ev.text);
                 return;
+            case ScriptEvent::Kind::Screen:
+                game_.SetScreenSize(ev.width, ev.height);
+                return;
         }
         game_.QueueInput(in);
     }
@@ -202,8 +205,9 @@ SimOutcome Simulate(const Options& o, const std::string* inputJson) {
     }
     if (!Platform().fault.empty()) return fail(1, Platform().fault);
 
-    if (!o.screenshot.empty() &&
-        !SaveScreenshot(game, o.screenshot, o.screenWidth, o.screenHeight, &error)) {
+    // The screen as it is at the end: a script may have turned it.
+    if (!o.screenshot.empty() && !SaveScreenshot(game, o.screenshot, engine.input().screenWidth,
+                                                 engine.input().screenHeight, &error)) {
         out.exitCode = 1;
         out.error = "screenshot: " + error;
     }

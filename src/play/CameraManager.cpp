@@ -19,6 +19,14 @@ float CameraManager::OrthoSizeFor(float heightOverWidth) const {
 void CameraManager::Awake() {
     if (!ClaimInstance()) return;
     sceneIndex = engine().activeScene();
+    FrameArena();
+}
+
+void CameraManager::OnScreenResize() {
+    if (instance.get() == this) FrameArena();
+}
+
+void CameraManager::FrameArena() {
     const Input& in = engine().input();
     cameraWidth = static_cast<float>(in.screenWidth);
     cameraHeight = static_cast<float>(in.screenHeight);

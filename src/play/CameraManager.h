@@ -3,7 +3,7 @@
 // height-to-width ratio so the arena always fits across. On screens wider than 16:9 that
 // would crop the arena's top and bottom, so the half-height never drops below
 // minHalfHeight: the whole arena with both paddles then fits the height, as it does at 16:9,
-// and the landscape HUD stands beside it.
+// and the landscape HUD stands beside it. The framing follows the screen when it changes size.
 
 #include <cstdint>
 
@@ -28,9 +28,14 @@ public:
                tallMultiplier, cameraY, minHalfHeight, OrthoSize, sceneIndex)
 
     void Awake() override;
+    void OnScreenResize() override;
 
     /// The play-scene half-height for a screen of this height / width ratio.
     float OrthoSizeFor(float heightOverWidth) const;
+
+private:
+    /// Sets the main camera for the screen the input reports.
+    void FrameArena();
 };
 
 }  // namespace gb

@@ -3,7 +3,9 @@
 // portrait layout; on a screen wider than tall these move its pieces, by name, into the room
 // the landscape screen has: the play HUD into columns beside the arena, the title and the
 // arcade choice screen into two columns, and windows taller than the screen into two columns
-// of their own (what is still too large shrinks to fit).
+// of their own (what is still too large shrinks to fit). Each Arrange call ends a builder: it
+// makes the scene's ScreenArrangement, which applies the arrangement that fits the screen when
+// the scene wakes and again whenever the screen changes size.
 // Internal to src/scenes.
 
 #include "platform/core/Engine.h"

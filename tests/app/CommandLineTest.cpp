@@ -95,16 +95,22 @@ TEST(InputScript, ParsesEventsInTimeOrderAndReportsBadOnes) {
     auto s =
         InputScript::Parse(R"js([{"at": 2, "key": "Escape"}, {"at": 1, "down": [10, 20], "id": 3},
         {"at": 3, "tap": "UIManager.SwitchPaused()"}, {"at": 4, "clock": "+3600"},
-        {"at": 5, "ad": "finished"}, {"at": 6, "focus": false}, {"at": 7, "quit": true}])js",
+        {"at": 5, "ad": "finished"}, {"at": 6, "focus": false}, {"at": 7, "quit": true},
+        {"at": 8, "screen": [2532, 1170]}])js",
                            &error);
     ASSERT_TRUE(s) << error;
-    ASSERT_EQ(s->events.size(), 7u);
+    ASSERT_EQ(s->events.size(), 8u);
     EXPECT_EQ(s->events[0].kind, ScriptEvent::Kind::Down);
     EXPECT_EQ(s->events[0].pointerId, 3);
     EXPECT_EQ(s->events[3].clockSeconds, 3600);
+    EXPECT_EQ(s->events[7].kind, ScriptEvent::Kind::Screen);
+    EXPECT_EQ(s->events[7].width, 2532);
+    EXPECT_EQ(s->events[7].height, 1170);
     for (const char* bad : {R"({"at": 1})", R"([{"down": [1, 2]}])", R"([{"at": 1, "down": [1]}])",
                             R"([{"at": 1, "ad": "maybe"}])", R"([{"at": -1, "quit": true}])",
-                            R"([{"at": 1, "wiggle": true}])", "not json"}) {
+                            R"([{"at": 1, "wiggle": true}])", R"([{"at": 1, "screen": [0, 500]}])",
+                            R"([{"at": 1, "screen": [1920.5, 1080]}])",
+                            R"([{"at": 1, "screen": "1920x1080"}])", "not json"}) {
         EXPECT_FALSE(InputScript::Parse(bad, &error)) << bad;
         EXPECT_FALSE(error.empty());
     }

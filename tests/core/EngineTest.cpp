@@ -20,6 +20,9 @@ public:
     void Update() override { gLog.push_back(label + ".Update"); }
     void OnDisable() override { gLog.push_back(label + ".OnDisable"); }
     void OnDestroy() override { gLog.push_back(label + ".OnDestroy"); }
+    void OnScreenResize() override {
+        gLog.push_back(label + ".OnScreenResize " + std::to_string(engine().input().screenWidth));
+    }
 };
 
 class StepperLog : public FixedStepper {
@@ -201,6 +204,20 @@ TEST_F(EngineTest, HiddenObjectsGetNoCallsUntilShown) {
     EXPECT_EQ(gLog, (std::vector<std::string>{"child.OnDisable"}));
     EXPECT_EQ(engine.Find("child"), nullptr);
     EXPECT_EQ(engine.FindEvenHidden("child"), child->object());
+}
+
+TEST_F(EngineTest, AScreenSizeChangeIsToldAtOnceToShownBehavioursOnly) {
+    engine.scenes().Register(1, "one", [](Engine& e) {
+        AddRecorder(e, "shown");
+        AddRecorder(e, "hidden")->object()->SetActive(false);
+    });
+    engine.SetScreenSize(1080, 1920);  // before any scene: nobody to tell
+    engine.LoadSceneNow(1);
+    gLog.clear();
+    engine.SetScreenSize(1920, 1080);
+    engine.SetScreenSize(1920, 1080);  // no change
+    EXPECT_EQ(gLog, (std::vector<std::string>{"shown.OnScreenResize 1920"}));
+    EXPECT_EQ(engine.input().screenHeight, 1080);
 }
 
 TEST_F(EngineTest, SpawnPlacesTemplateWithNoRotationAndWakesItAfterItIsConfigured) {

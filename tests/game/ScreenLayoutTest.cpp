@@ -66,10 +66,17 @@ bool Matches(const Expected& x, const std::string& size, const std::string& lang
 
 struct Size {
     int w, h;
+    int fromW = 0, fromH = 0;  ///< when set, every scene is built at this size and then turned
 };
 
 std::string Name(Size s) {
     return std::to_string(s.w) + "x" + std::to_string(s.h);
+}
+
+std::string CaseName(Size s) {
+    std::string name = Name(s);
+    if (s.fromW > 0) name += "_turned_from_" + Name(Size{s.fromW, s.fromH});
+    return name;
 }
 
 /// English, then every language with a translation file.
@@ -125,9 +132,16 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) game_->Frame(kFrame);
     }
+    /// Opens scene `index`; a turned case builds it at the other size and turns the screen.
     void Load(int index) {
+        const bool turned = size_.fromW > 0;
+        if (turned) game_->SetScreenSize(size_.fromW, size_.fromH);
         e().LoadSceneNow(index);
         Step(2);
+        if (turned) {
+            game_->SetScreenSize(size_.w, size_.h);
+            Step();
+        }
         reported_.clear();
     }
     bool Tap(const std::string& calls) {
@@ -181,13 +195,13 @@ protected:
             if (expected)
                 ++expectedFaults_;
             else
-                ADD_FAILURE() << Name(size_) << " " << lang_ << " " << where << ": " << f;
+                ADD_FAILURE() << CaseName(size_) << " " << lang_ << " " << where << ": " << f;
         }
     }
 
     void Shoot(const std::string& where) {
         game_->Render(target_->Painter());
-        fs::path folder = fs::path(shots_) / Name(size_) / lang_;
+        fs::path folder = fs::path(shots_) / CaseName(size_) / lang_;
         fs::create_directories(folder);
         std::string file = where, error;
         for (char& c : file)
@@ -293,13 +307,13 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsInEveryLanguage) {
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
-    std::printf("%s: %d cases in %.0f ms, %d expected faults\n", Name(size_).c_str(), cases_, ms,
-                expectedFaults_);
+    std::printf("%s: %d cases in %.0f ms, %d expected faults\n", CaseName(size_).c_str(), cases_,
+                ms, expectedFaults_);
     for (const Expected& x : kExpected)
         if (!used_.count(&x) && Name(size_) == x.size)
             std::printf("%s: expected fault no longer seen: %s | %s | %s\n", Name(size_).c_str(),
                         x.lang, x.where, x.fault);
-    if (!shots_.empty() && !sheet_.Empty()) {
+    if (!shots_.empty() && !sheet_.Empty() && size_.fromW == 0) {
         std::string error;
         EXPECT_TRUE(sheet_.Save((fs::path(shots_) / ("sheet-" + Name(size_) + ".png")).string(),
                                 &error))
@@ -311,6 +325,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayoutTest,
                          ::testing::Values(Size{720, 1280}, Size{1080, 1920}, Size{1080, 2400},
                                            Size{1536, 2048}, Size{1920, 1080}, Size{2560, 1080}),
                          [](const ::testing::TestParamInfo<Size>& p) { return Name(p.param); });
+
+// The same screens built for the other orientation (or another landscape shape) and turned
+// live to the size checked.
+INSTANTIATE_TEST_SUITE_P(Turned, ScreenLayoutTest,
+                         ::testing::Values(Size{1920, 1080, 1080, 1920},
+                                           Size{1080, 1920, 1920, 1080}, Size{2560, 1080, 720, 1280},
+                                           Size{720, 1280, 2560, 1080},
+                                           Size{2560, 1080, 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Size>& p) { return CaseName(p.param); });
 
 }  // namespace
 }  // namespace gb::test

@@ -134,7 +134,10 @@ test('a reload keeps the consent and the batteries', async () => {
   assert.deepEqual(game.errors, []);
 });
 
-test('the canvas follows a rotation at the device pixel ratio', async () => {
+test('a rotation turns the canvas and the screen shown with it, and back', async () => {
+  const playCall = 'LoadOnClick.LoadScene(6)';
+  const upright = await game.button(playCall);
+  assert.ok(upright && Math.abs(upright.x - 195) < 2, `the play button is not centred: ${JSON.stringify(upright)}`);
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForTimeout(500);
   const canvas = await page.evaluate(() => {
@@ -142,10 +145,20 @@ test('the canvas follows a rotation at the device pixel ratio', async () => {
     return { w: c.width, h: c.height, scrollY: window.scrollY, scrollX: window.scrollX };
   });
   assert.deepEqual(canvas, { w: 844 * 3, h: 390 * 3, scrollY: 0, scrollX: 0 });
-  const play = await game.button('LoadOnClick.LoadScene(6)');
+  const play = await game.button(playCall);
   assert.ok(play && play.x > 0 && play.x < 844 && play.y > 0 && play.y < 390,
             `the play button lies outside the turned screen: ${JSON.stringify(play)}`);
+  // The title's landscape arrangement: the ways to play on the left, the resources on the right.
+  const resources = await game.element('resourceRow');
+  assert.ok(play.x < 844 * 0.4, `the play button did not move to the left column: ${JSON.stringify(play)}`);
+  assert.ok(resources && resources.x + resources.w / 2 > 844 / 2,
+            `the resources did not move to the right column: ${JSON.stringify(resources)}`);
   await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForTimeout(500);
+  const back = await game.button(playCall);
+  assert.ok(back && Math.abs(back.x - upright.x) < 0.5 && Math.abs(back.y - upright.y) < 0.5,
+            `turned back, the play button is at ${JSON.stringify(back)}, was ${JSON.stringify(upright)}`);
+  assert.deepEqual(game.errors, []);
 });
 
 test('after the first visit the game starts offline', async () => {

@@ -38,6 +38,8 @@ public:
     virtual void OnPointerUp() {}    ///< the pointer that pressed it was lifted
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    /// The screen changed size (Engine::SetScreenSize); the input already reports the new one.
+    virtual void OnScreenResize() {}
 
     /// Writes the class's inspectable fields (see GB_INSPECT).
     virtual void Inspect(nlohmann::json& /*out*/) const {}

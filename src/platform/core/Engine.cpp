@@ -117,6 +117,16 @@ void Engine::Deliver(Behaviour* b, void (Behaviour::*callback)()) {
     Awaken();
 }
 
+void Engine::SetScreenSize(int width, int height) {
+    if (width == input_.screenWidth && height == input_.screenHeight) return;
+    input_.screenWidth = width;
+    input_.screenHeight = height;
+    if (activeScene_ < 0 || building_ > 0) return;  // a scene being built reads the size itself
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (behaviours_[i]->awoken_ && behaviours_[i]->IsActiveAndEnabled())
+            Deliver(behaviours_[i], &Behaviour::OnScreenResize);
+}
+
 void Engine::LoadScene(int index) {
     if (!scenes_.Find(index)) {
         std::fprintf(stderr, "gyrebound: scene %d is not built yet; staying in scene %d\n", index,

@@ -120,6 +120,10 @@ public:
     /// Runs one frame that took `realSeconds` of real time.
     void Frame(float realSeconds);
     Input& input() { return input_; }
+    /// Sets the screen size in pixels. A change with a scene in place is told at once to every
+    /// shown, enabled behaviour (OnScreenResize), so the scene is arranged for the new size
+    /// before the next event or frame reads it.
+    void SetScreenSize(int width, int height);
     Random& random() { return random_; }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
