@@ -75,13 +75,13 @@ TEST(SdlMixerAudio, PendingClipsStaySilentUntilMade) {
     audio.PlayMusic();
     EXPECT_TRUE(audio.IsMusicPlaying());
     audio.Update();
-    EXPECT_EQ(Mix_Playing(0), 0) << "nothing to play yet";
+    EXPECT_FALSE(audio.MusicOnDevice()) << "nothing to play yet";
     music->Fill(AudioClip("music", 2, std::vector<float>(8820, 0.1f)));
     audio.Update();
-    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_TRUE(audio.MusicOnDevice());
     effect->Fill(AudioClip("hit", 1, std::vector<float>(4410, 0.2f)));
     audio.PlayOneShot(effect, 1);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_Playing(-1), 1);
     EXPECT_THROW(effect->Fill(AudioClip("hit", 1, {})), std::invalid_argument);
 }
 

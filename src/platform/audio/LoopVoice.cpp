@@ -4,34 +4,33 @@
 
 namespace gb {
 
-namespace {
-// Small enough to be cheap to hold, long enough that few notes straddle two spans.
-constexpr size_t kSpan = 1 << 16;
-}  // namespace
-
 int LoopVoice::AddHit(Signal hit) {
     hits_.push_back(std::move(hit));
+    primed_.reset();
     return int(hits_.size()) - 1;
 }
 
 void LoopVoice::PlaceHit(int hit, size_t at, float gain) {
     placed_.push_back({at % frames_, gain, hit, Tone{}});
+    primed_.reset();
 }
 
 void LoopVoice::Place(const Tone& tone, size_t at) {
     placed_.push_back({at % frames_, 1.0f, -1, tone});
+    primed_.reset();
 }
 
 void LoopVoice::SetFilter(const Filter& filter, size_t warmup) {
     filter_ = filter;
     warmup_ = std::min(warmup, frames_);
+    primed_.reset();
 }
 
 void LoopVoice::SetShape(std::vector<float> curve) {
     shape_ = std::move(curve);
 }
 
-void LoopVoice::Render(size_t from, float* out, size_t n) const {
+void LoopVoice::Render(size_t from, float* out, size_t n) {
     std::fill(out, out + n, 0.0f);
     const size_t to = from + n;
     for (const Placed& p : placed_) {
@@ -59,21 +58,29 @@ void LoopVoice::Render(size_t from, float* out, size_t n) const {
     }
 }
 
-void LoopVoice::Stream(const std::function<void(size_t, const float*, size_t)>& take) const {
-    std::optional<Filter> filter = filter_;
-    std::vector<float> span(std::min(kSpan, frames_));
-    if (filter && warmup_ > 0) {
-        std::vector<float> tail(warmup_);
-        Render(frames_ - warmup_, tail.data(), warmup_);
-        filter->Process(tail.data(), warmup_);
+void LoopVoice::Rewind() {
+    pos_ = 0;
+    if (!filter_) return;
+    if (!primed_) {
+        primed_ = filter_;
+        if (warmup_ > 0) {
+            std::vector<float> tail(warmup_);
+            Render(frames_ - warmup_, tail.data(), warmup_);
+            primed_->Process(tail.data(), warmup_);
+        }
     }
-    for (size_t from = 0; from < frames_; from += span.size()) {
-        const size_t n = std::min(span.size(), frames_ - from);
-        Render(from, span.data(), n);
-        if (filter) filter->Process(span.data(), n);
+    state_ = primed_;
+}
+
+void LoopVoice::Next(float* out, size_t n) {
+    while (n > 0) {
+        if (pos_ == frames_) Rewind();
+        const size_t run = std::min(n, frames_ - pos_);
+        Render(pos_, out, run);
+        if (state_) state_->Process(out, run);
         if (!shape_.empty())
-            for (size_t i = 0; i < n; ++i) span[i] *= shape_[(from + i) % shape_.size()];
-        take(from, span.data(), n);
+            for (size_t i = 0; i < run; ++i) out[i] *= shape_[(pos_ + i) % shape_.size()];
+        pos_ += run, out += run, n -= run;
     }
 }
 
