@@ -4,8 +4,14 @@
 
 namespace gb {
 
+namespace {
+// Notes are made in parts this long, so no buffer the length of a note is needed.
+constexpr size_t kPart = 1024;
+}  // namespace
+
 int LoopVoice::AddHit(Signal hit) {
-    hits_.push_back(std::move(hit));
+    // Only the samples: the signal's working buffers are not needed again.
+    hits_.emplace_back(hit.data(), hit.data() + hit.size());
     primed_.reset();
     return int(hits_.size()) - 1;
 }
@@ -33,29 +39,51 @@ void LoopVoice::SetShape(std::vector<float> curve) {
 void LoopVoice::Render(size_t from, float* out, size_t n) {
     std::fill(out, out + n, 0.0f);
     const size_t to = from + n;
-    for (const Placed& p : placed_) {
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
         const size_t length = p.hit >= 0 ? hits_[size_t(p.hit)].size() : p.tone.Frames();
         // The sound covers [at, at + length) and, past the end, [0, at + length - frames_).
         const bool here = (p.at < to && p.at + length > from) ||
                           (p.at + length > frames_ && from < p.at + length - frames_);
         if (!here) continue;
-        const float* src = nullptr;
-        if (p.hit >= 0) {
-            src = hits_[size_t(p.hit)].data();
-        } else {
-            note_.resize(length);
-            p.tone.Render(note_.data(), scratch_);
-            src = note_.data();
-        }
         // Each frame of the sound lands at (at + k) mod frames_, as a wrapped mix puts it.
         size_t at = p.at, k = 0;
         while (k < length) {
             const size_t run = std::min(length - k, frames_ - at);
             const size_t lo = std::max(at, from), hi = std::min(at + run, to);
-            for (size_t j = lo; j < hi; ++j) out[j - from] += src[k + (j - at)] * p.gain;
+            if (lo < hi && p.hit < 0) {
+                AddNote(i, k + (lo - at), out + (lo - from), hi - lo);
+            } else if (lo < hi) {
+                const float* src = hits_[size_t(p.hit)].data() + k + (lo - at);
+                for (size_t j = 0; j < hi - lo; ++j) out[lo - from + j] += src[j] * p.gain;
+            }
             k += run, at = 0;
         }
     }
+}
+
+void LoopVoice::AddNote(size_t placed, size_t k, float* out, size_t n) {
+    // Playing on, a note continues where the last span left it; otherwise (the first turn's
+    // notes wrapped round from the end, or after a Rewind) it is made up to frame k unheard.
+    auto it = std::find_if(sounding_.begin(), sounding_.end(),
+                           [&](const Sounding& s) { return s.placed == placed; });
+    if (it == sounding_.end() || it->run.Done() != k) {
+        if (it == sounding_.end())
+            it = sounding_.insert(it, {placed, ToneRun(placed_[placed].tone)});
+        else
+            it->run = ToneRun(placed_[placed].tone);
+    }
+    note_.resize(kPart);
+    ToneRun& run = it->run;
+    while (run.Done() < k) run.Render(note_.data(), std::min(kPart, k - run.Done()), scratch_);
+    const float gain = placed_[placed].gain;
+    for (size_t done = 0; done < n;) {
+        const size_t part = std::min(kPart, n - done);
+        run.Render(note_.data(), part, scratch_);
+        for (size_t j = 0; j < part; ++j) out[done + j] += note_[j] * gain;
+        done += part;
+    }
+    if (run.Left() == 0) sounding_.erase(it);
 }
 
 void LoopVoice::Rewind() {

@@ -45,11 +45,18 @@ private:
         int hit;  // -1 for a tone
         Tone tone;
     };
+    // A placed note still sounding: kept across spans so each frame of it is made once.
+    struct Sounding {
+        size_t placed;
+        ToneRun run;
+    };
     // Sums the placed sounds over [from, from + n) into out, in the order they were placed.
     void Render(size_t from, float* out, size_t n);
+    // Adds frames [k, k + n) of placed note `placed` into out.
+    void AddNote(size_t placed, size_t k, float* out, size_t n);
 
     size_t frames_;
-    std::vector<Signal> hits_;
+    std::vector<std::vector<float>> hits_;
     std::vector<Placed> placed_;
     std::optional<Filter> filter_;
     size_t warmup_ = 0;
@@ -58,6 +65,7 @@ private:
     // there, and its state at the top, made once from the loop's tail.
     size_t pos_;
     std::optional<Filter> state_, primed_;
+    std::vector<Sounding> sounding_;
     std::vector<float> note_, scratch_;
 };
 

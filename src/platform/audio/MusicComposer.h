@@ -15,7 +15,7 @@ namespace gb {
 class MusicComposer {
 public:
     /// Frames of a span (the loop's last one is shorter).
-    static constexpr size_t kSpanFrames = size_t(1) << 16;
+    static constexpr size_t kSpanFrames = size_t(1) << 14;
     /// Pieces that make one span: one per voice.
     static constexpr int kVoices = 9;
 
