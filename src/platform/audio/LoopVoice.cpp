@@ -62,20 +62,31 @@ void LoopVoice::Render(size_t from, float* out, size_t n) {
     }
 }
 
-void LoopVoice::AddNote(size_t placed, size_t k, float* out, size_t n) {
-    // Playing on, a note continues where the last span left it; otherwise (the first turn's
-    // notes wrapped round from the end, or after a Rewind) it is made up to frame k unheard.
+ToneRun* LoopVoice::RunAt(size_t placed, size_t k, size_t* budget) {
+    // Playing on, a note continues where the last span left it; otherwise (the notes wrapped
+    // round from the end before a first turn, or after a Rewind) it is made up to k unheard.
     auto it = std::find_if(sounding_.begin(), sounding_.end(),
                            [&](const Sounding& s) { return s.placed == placed; });
-    if (it == sounding_.end() || it->run.Done() != k) {
-        if (it == sounding_.end())
-            it = sounding_.insert(it, {placed, ToneRun(placed_[placed].tone)});
-        else
-            it->run = ToneRun(placed_[placed].tone);
-    }
-    note_.resize(kPart);
+    if (it == sounding_.end())
+        it = sounding_.insert(it, {placed, ToneRun(placed_[placed].tone)});
+    else if (it->run.Done() > k)
+        it->run = ToneRun(placed_[placed].tone);
     ToneRun& run = it->run;
-    while (run.Done() < k) run.Render(note_.data(), std::min(kPart, k - run.Done()), scratch_);
+    note_.resize(kPart);
+    while (run.Done() < k) {
+        size_t part = std::min(kPart, k - run.Done());
+        if (budget) {
+            if (*budget == 0) return nullptr;
+            part = std::min(part, *budget);
+            *budget -= part;
+        }
+        run.Render(note_.data(), part, scratch_);
+    }
+    return &run;
+}
+
+void LoopVoice::AddNote(size_t placed, size_t k, float* out, size_t n) {
+    ToneRun& run = *RunAt(placed, k);
     const float gain = placed_[placed].gain;
     for (size_t done = 0; done < n;) {
         const size_t part = std::min(kPart, n - done);
@@ -83,20 +94,43 @@ void LoopVoice::AddNote(size_t placed, size_t k, float* out, size_t n) {
         for (size_t j = 0; j < part; ++j) out[done + j] += note_[j] * gain;
         done += part;
     }
-    if (run.Left() == 0) sounding_.erase(it);
+    if (run.Left() == 0)
+        std::erase_if(sounding_, [&](const Sounding& s) { return s.placed == placed; });
+}
+
+bool LoopVoice::Advance(size_t pos, size_t& budget) {
+    for (size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
+        if (p.hit < 0 && p.at < pos && p.at + p.tone.Frames() > pos &&
+            !RunAt(i, pos - p.at, &budget))
+            return false;
+    }
+    return true;
+}
+
+bool LoopVoice::Prepare(size_t budget) {
+    if (!filter_ || primed_) return Advance(frames_, budget);
+    // The warm-up: the notes sounding where it starts are brought there first, then it is
+    // filtered a part at a time, exactly as in one go.
+    const size_t start = frames_ - warmup_;
+    if (!priming_) {
+        if (!Advance(start, budget)) return false;
+        priming_ = filter_, primedTo_ = 0;
+        return false;
+    }
+    const size_t n = std::min(budget, warmup_ - primedTo_);
+    std::vector<float> part(n);
+    Render(start + primedTo_, part.data(), n);
+    priming_->Process(part.data(), n);
+    primedTo_ += n;
+    if (primedTo_ == warmup_) primed_ = priming_, priming_.reset();
+    return false;
 }
 
 void LoopVoice::Rewind() {
     pos_ = 0;
     if (!filter_) return;
-    if (!primed_) {
-        primed_ = filter_;
-        if (warmup_ > 0) {
-            std::vector<float> tail(warmup_);
-            Render(frames_ - warmup_, tail.data(), warmup_);
-            primed_->Process(tail.data(), warmup_);
-        }
-    }
+    while (!primed_) Prepare(frames_);
     state_ = primed_;
 }
 

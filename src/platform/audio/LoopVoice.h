@@ -37,6 +37,10 @@ public:
     void Next(float* out, size_t n);
     /// The next Next starts at the top of the loop.
     void Rewind();
+    /// Makes ahead, about `budget` frames of notes a call, what reading from the top needs
+    /// first: the filter's warm-up over the loop's tail and the notes that wrap round from the
+    /// end (else the first read makes it all at once). True once nothing is left.
+    bool Prepare(size_t budget);
 
 private:
     struct Placed {
@@ -54,6 +58,12 @@ private:
     void Render(size_t from, float* out, size_t n);
     // Adds frames [k, k + n) of placed note `placed` into out.
     void AddNote(size_t placed, size_t k, float* out, size_t n);
+    // The run of placed note `placed`, made up to frame k (spending from budget, if there is
+    // one); null once the budget is spent first.
+    ToneRun* RunAt(size_t placed, size_t k, size_t* budget = nullptr);
+    // Brings every note sounding at frame `pos`, from before it, up to it within budget; true
+    // once they all are.
+    bool Advance(size_t pos, size_t& budget);
 
     size_t frames_;
     std::vector<std::vector<float>> hits_;
@@ -64,7 +74,8 @@ private:
     // Reading: where the next span starts (frames_ means the top again), the filter's state
     // there, and its state at the top, made once from the loop's tail.
     size_t pos_;
-    std::optional<Filter> state_, primed_;
+    std::optional<Filter> state_, primed_, priming_;
+    size_t primedTo_ = 0;  // frames of the warm-up the priming filter has run over
     std::vector<Sounding> sounding_;
     std::vector<float> note_, scratch_;
 };

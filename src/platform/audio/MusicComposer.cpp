@@ -270,7 +270,10 @@ struct MusicComposer::Voices {
     LoopVoice lead = Lead();
     Echo echo;
     std::vector<float> mono = std::vector<float>(kSpanFrames);
-    int lap = 0;  // seeding laps done
+    int lap = 0;        // seeding laps done
+    int preparing = 0;  // voices prepared to be read from the top (the lead last)
+
+    LoopVoice& Voice(int i) { return i + 1 < kVoices ? voices[size_t(i)] : lead; }
 
     Voices() {
         auto add = [this](LoopVoice v, Pan p) {
@@ -301,6 +304,11 @@ bool MusicComposer::MakePiece(float* span) {
     const size_t n = SpanFrames();
     float* mono = v.mono.data();
     bool finished = false;
+    if (v.preparing < kVoices) {
+        // What each voice makes before its first span is spread over pieces too.
+        if (v.Voice(v.preparing).Prepare(kSpanFrames)) ++v.preparing;
+        return false;
+    }
     if (v.lap < kSeedLaps) {
         v.lead.Next(mono, n);
         v.echo.Seed(v.lap, from_, mono, n);
@@ -309,7 +317,7 @@ bool MusicComposer::MakePiece(float* span) {
         // pieces are spread.
         if (piece_ == 0) std::fill(span, span + 2 * n, 0.0f);
         if (piece_ + 1 < kVoices) {
-            v.voices[size_t(piece_)].Next(mono, n);
+            v.Voice(piece_).Next(mono, n);
             MixMono(mono, n, v.pans[size_t(piece_)], span);
         } else {
             v.lead.Next(mono, n);
@@ -330,8 +338,8 @@ bool MusicComposer::MakePiece(float* span) {
 void MusicComposer::Rewind() {
     if (voices_->lap < kSeedLaps) return;
     from_ = 0, piece_ = 0;
-    for (LoopVoice& v : voices_->voices) v.Rewind();
-    voices_->lead.Rewind();
+    for (int i = 0; i < kVoices; ++i) voices_->Voice(i).Rewind();
+    voices_->preparing = 0;
 }
 
 AudioClip MusicComposer::Compose() {

@@ -29,14 +29,15 @@ public:
     MusicComposer(const MusicComposer&) = delete;
     MusicComposer& operator=(const MusicComposer&) = delete;
 
-    /// Makes the next piece. The first ones lay the lead's echoes across the loop's seam and
-    /// leave `span` alone; every later one adds one voice of the span at SpanStart() into
+    /// Makes the next piece. The first ones make what the voices need before their first
+    /// span and lay the lead's echoes across the loop's seam, and leave `span` alone; every
+    /// later one adds one voice of the span at SpanStart() into
     /// `span` (interleaved stereo, SpanFrames() frames, cleared by the span's first voice).
     /// True when that finished the span; the next piece begins the following span, and after
     /// the loop's last span its first again, with the same bytes. The mix is not yet scaled
     /// to its peak.
     bool MakePiece(float* span);
-    /// The next piece begins the loop's first span again (once the echoes are laid).
+    /// The next pieces begin the loop's first span again (once the echoes are laid).
     void Rewind();
     /// Where the span being made starts, and its length in frames.
     size_t SpanStart() const { return from_; }

@@ -22,7 +22,7 @@ public:
     /// Stops making (between two pieces) and waits for the worker.
     ~SoundBank();
     /// Longest a Step goes on starting further pieces.
-    static constexpr double kStepBudgetMs = 1.0;
+    static constexpr double kStepBudgetMs = 1.25;
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
