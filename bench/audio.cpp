@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/audio/EffectRecipes.h"
 #include "platform/audio/Limiter.h"
 #include "platform/audio/MusicComposer.h"
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/audio/SoundBank.h"
 
@@ -15,14 +18,39 @@ namespace {
 // Everything the game synthesises at start-up, as it does it.
 void BM_GenerateSoundBank(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gb::SoundBank::Generate());
-    state.SetLabel("11 effects + music loop, one voice at a time");
+    state.SetLabel("11 effects + the music primed: echoes laid, peak measured, ring filled");
 }
 BENCHMARK(BM_GenerateSoundBank)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The whole loop held in one buffer (what tests and WAV dumps use).
 void BM_ComposeMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gb::MusicComposer::Compose());
 }
 BENCHMARK(BM_ComposeMusic)->Unit(benchmark::kMillisecond);
+
+// One turn of the streamed music, as the sound worker makes it again for every 61 s of play,
+// and its slowest piece: the most a browser frame pays for the music beyond its step budget.
+void BM_MusicTurn(benchmark::State& state) {
+    gb::MusicComposer composer;
+    std::vector<float> span(2 * gb::MusicComposer::kSpanFrames);
+    double slowest = 0;
+    auto turn = [&] {
+        for (bool last = false; !last;) {
+            const size_t from = composer.SpanStart(), n = composer.SpanFrames();
+            const auto start = std::chrono::steady_clock::now();
+            const bool finished = composer.MakePiece(span.data());
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count());
+            last = finished && from + n == gb::MusicStream::Frames();
+        }
+    };
+    turn();  // what comes before the first turn, and the first turn
+    slowest = 0;
+    for (auto _ : state) turn();
+    state.counters["slowest_piece_ms"] = slowest;
+}
+BENCHMARK(BM_MusicTurn)->Unit(benchmark::kMillisecond);
 
 void BM_AllEffects(benchmark::State& state) {
     for (auto _ : state)

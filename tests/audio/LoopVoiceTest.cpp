@@ -1,7 +1,8 @@
-// A loop voice handed out in spans holds the very bytes of the same voice built whole.
+// A loop voice read in spans holds the very bytes of the same voice built whole, turn after turn.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/audio/Filter.h"
@@ -16,13 +17,15 @@ TEST(LoopVoice, SpansMatchTheWholeVoiceBuiltInOneBuffer) {
     struct Case {
         size_t frames;
         bool filtered, shaped;
+        size_t span;  // frames a read
     };
-    // A loop shorter than one span and one of several spans, with and without the finishing.
-    const Case cases[] = {{9000, false, false},
-                          {9000, true, true},
-                          {200000, true, false},
-                          {200000, false, true},
-                          {200000, true, true}};
+    // A loop shorter than one read and one of several, reads that meet the loop's end and
+    // reads that straddle it, with and without the finishing.
+    const Case cases[] = {{9000, false, false, 65536},
+                          {9000, true, true, 65536},
+                          {200000, true, false, 65536},
+                          {200000, false, true, 50000},
+                          {200000, true, true, 7777}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frames);
         Tone tone;
@@ -54,13 +57,22 @@ TEST(LoopVoice, SpansMatchTheWholeVoiceBuiltInOneBuffer) {
             voice.SetShape(curve);
         }
 
-        std::vector<float> streamed;
-        voice.Stream([&](size_t from, const float* x, size_t n) {
-            EXPECT_EQ(from, streamed.size());
-            streamed.insert(streamed.end(), x, x + n);
-        });
-        ASSERT_EQ(streamed.size(), c.frames);
-        EXPECT_EQ(streamed, std::vector<float>(whole.data(), whole.data() + c.frames));
+        // Two turns, and the start of a third after rewinding part-way through it.
+        std::vector<float> read, expected;
+        for (int turn = 0; turn < 2; ++turn)
+            expected.insert(expected.end(), whole.data(), whole.data() + c.frames);
+        std::vector<float> span(c.span);
+        while (read.size() < 2 * c.frames) {
+            const size_t n = std::min(c.span, 2 * c.frames - read.size());
+            voice.Next(span.data(), n);
+            read.insert(read.end(), span.begin(), span.begin() + long(n));
+        }
+        voice.Next(span.data(), 100);
+        voice.Rewind();
+        voice.Next(span.data(), 100);
+        read.insert(read.end(), span.begin(), span.begin() + 100);
+        expected.insert(expected.end(), whole.data(), whole.data() + 100);
+        EXPECT_EQ(read, expected);
     }
 }
 

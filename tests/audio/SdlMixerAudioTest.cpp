@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <SDL_mixer.h>
 
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/audio/SoundBank.h"
 
 namespace gb {
 namespace {
@@ -75,14 +79,35 @@ TEST(SdlMixerAudio, PendingClipsStaySilentUntilMade) {
     audio.PlayMusic();
     EXPECT_TRUE(audio.IsMusicPlaying());
     audio.Update();
-    EXPECT_EQ(Mix_Playing(0), 0) << "nothing to play yet";
+    EXPECT_FALSE(audio.MusicOnDevice()) << "nothing to play yet";
     music->Fill(AudioClip("music", 2, std::vector<float>(8820, 0.1f)));
     audio.Update();
-    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_TRUE(audio.MusicOnDevice());
     effect->Fill(AudioClip("hit", 1, std::vector<float>(4410, 0.2f)));
     audio.PlayOneShot(effect, 1);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_Playing(-1), 1);
     EXPECT_THROW(effect->Fill(AudioClip("hit", 1, {})), std::invalid_argument);
+}
+
+// The streamed music is on the device at once, silent until made, and the device reads it: its
+// spans are used up and made again while it plays.
+TEST(SdlMixerAudio, ReadsTheStreamedMusic) {
+    DriverGuard dummy("dummy");
+    SoundBank bank;
+    ClipRef music = bank.Find(SoundBank::kMusicName);
+    SdlMixerAudio audio;
+    ASSERT_TRUE(audio.DeviceOpen());
+    audio.SetMusicClip(music);
+    audio.PlayMusic();
+    EXPECT_TRUE(audio.MusicOnDevice()) << "not waited for";
+    bank.StartMaking();
+    const uint32_t before = music->Stream()->Wakes();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (music->Stream()->Wakes() == before && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(music->Stream()->Wakes(), before) << "the device never used up a span";
+    audio.StopMusic();
+    EXPECT_FALSE(audio.MusicOnDevice());
 }
 
 TEST(SdlMixerAudio, FallsBackToSilenceAndSaysSoOnce) {

@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <thread>
 
 #include "ClipStats.h"
 #include "platform/audio/EffectRecipes.h"
 #include "platform/audio/MusicComposer.h"
 #include "platform/audio/MusicScore.h"
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/WavWriter.h"
 
@@ -22,6 +25,29 @@ namespace {
 const SoundBank& Bank() {
     static const auto bank = SoundBank::Generate();
     return *bank;
+}
+
+// The music loop made whole, as the stream's turns must sound.
+const AudioClip& Loop() {
+    static const AudioClip loop = MusicComposer::Compose();
+    return loop;
+}
+
+// Reads `frames` frames from `stream` in reads of an odd size, calling `more` when it runs
+// dry; returns the first that differs from the whole loop played over and over, or `frames`.
+size_t FirstDifference(MusicStream& stream, size_t frames, const std::function<void()>& more) {
+    const std::vector<float>& loop = Loop().Samples();
+    constexpr size_t kChunk = 1000;
+    std::vector<float> buffer(2 * kChunk);
+    for (size_t at = 0; at < frames;) {
+        const size_t want = std::min(kChunk, frames - at);
+        const size_t got = stream.Read(buffer.data(), want);
+        for (size_t k = 0; k < 2 * got; ++k)
+            if (buffer[k] != loop[(2 * at + k) % loop.size()]) return at + k / 2;
+        at += got;
+        if (got < want) more();
+    }
+    return frames;
 }
 
 TEST(SoundBank, SynthesisIsDeterministic) {
@@ -38,21 +64,32 @@ std::uint64_t Fnv1a(const std::vector<float>& samples) {
     return h;
 }
 
-// However the clips are made (at once, on the worker, a piece per frame), they are the same
-// bytes; on x86-64 those are the bytes the one-pass synthesiser made before pieces existed.
+// However the clips are made (at once, on the worker, a few pieces per frame), they are the
+// same bytes, and the streamed music plays the whole loop's bytes turn after turn, across the
+// seam; on x86-64 those are the bytes the one-pass synthesiser made before pieces existed.
 TEST(SoundBank, EveryWayOfMakingGivesTheSameBytes) {
     SoundBank worker, stepped;
     for (const auto& [name, clip] : stepped.All()) EXPECT_FALSE(clip->Ready()) << name;
     EXPECT_FALSE(stepped.Ready());
     worker.StartMaking();
-    int steps = 0;
-    while (stepped.Step()) ++steps;
-    EXPECT_EQ(steps, static_cast<int>(EffectRecipes::kNames.size()) + MusicComposer::kSteps - 1);
+    while (stepped.Step()) {
+    }
     worker.Finish();
-    for (const SoundBank* bank : {&worker, &stepped}) {
+    for (SoundBank* bank : {&worker, &stepped}) {
         EXPECT_TRUE(bank->Ready());
         for (const auto& [name, clip] : Bank().All())
             EXPECT_EQ(bank->Find(name)->Samples(), clip->Samples()) << name;
+        MusicStream* music = bank->Find(SoundBank::kMusicName)->Stream();
+        ASSERT_TRUE(music);
+        auto more = [bank] {
+            if (!bank->Step()) std::this_thread::yield();
+        };
+        const size_t turn = Loop().Frames(), part = 3 * MusicComposer::kSpanFrames / 2;
+        EXPECT_EQ(FirstDifference(*music, 2 * turn, more), 2 * turn);
+        // Stopped part-way and played again, it starts from the top.
+        EXPECT_EQ(FirstDifference(*music, part, more), part);
+        music->Restart();
+        EXPECT_EQ(FirstDifference(*music, part, more), part);
     }
 #if defined(__x86_64__)
     const struct {
@@ -60,16 +97,23 @@ TEST(SoundBank, EveryWayOfMakingGivesTheSameBytes) {
         std::uint64_t hash;
         size_t samples;
     } golden[] = {
-        {"breakHitClip", 0x7a4b68aad8ca2d70ull, 15876},   {"buttonClip", 0x688d94d30270b03bull, 3087},
-        {"clearedClip", 0xd9d691ca33766b95ull, 27342},    {"deadBallClip", 0x727b5e165dd31b14ull, 31752},
-        {"gameLoseClip", 0xdc7a43454c0b08f6ull, 66150},   {"gameWinClip", 0x2d7203b500eaa61dull, 72765},
-        {"musicLoop", 0x17c9d058c8ec5f5bull, 5376000},    {"noBreakHitClip", 0xa613725b155cd7f8ull, 5292},
-        {"pointUpClip", 0xe22fed078c92e36aull, 8379},     {"powerDownClip", 0xde52d9420de796d2ull, 22050},
-        {"powerUpClip", 0x3018b5115b5c2b33ull, 22050},    {"shootClip", 0x92613fea7ce4ece9ull, 7497},
+        {"breakHitClip", 0x7a4b68aad8ca2d70ull, 15876},
+        {"buttonClip", 0x688d94d30270b03bull, 3087},
+        {"clearedClip", 0xd9d691ca33766b95ull, 27342},
+        {"deadBallClip", 0x727b5e165dd31b14ull, 31752},
+        {"gameLoseClip", 0xdc7a43454c0b08f6ull, 66150},
+        {"gameWinClip", 0x2d7203b500eaa61dull, 72765},
+        {"musicLoop", 0x17c9d058c8ec5f5bull, 5376000},
+        {"noBreakHitClip", 0xa613725b155cd7f8ull, 5292},
+        {"pointUpClip", 0xe22fed078c92e36aull, 8379},
+        {"powerDownClip", 0xde52d9420de796d2ull, 22050},
+        {"powerUpClip", 0x3018b5115b5c2b33ull, 22050},
+        {"shootClip", 0x92613fea7ce4ece9ull, 7497},
     };
     ASSERT_EQ(std::size(golden), Bank().All().size());
     for (const auto& g : golden) {
-        const std::vector<float>& samples = Bank().Find(g.name)->Samples();
+        const ClipRef clip = Bank().Find(g.name);
+        const std::vector<float>& samples = clip->Stream() ? Loop().Samples() : clip->Samples();
         EXPECT_EQ(samples.size(), g.samples) << g.name;
         EXPECT_EQ(Fnv1a(samples), g.hash) << g.name;
     }
@@ -116,8 +160,7 @@ TEST(SoundBank, EffectsAreShortCleanAndAtTheirLevel) {
 }
 
 TEST(SoundBank, MusicLoopsSeamlesslyForOverAMinute) {
-    ClipRef m = Bank().Find(SoundBank::kMusicName);
-    ASSERT_TRUE(m);
+    const AudioClip* m = &Loop();
     EXPECT_EQ(m->Channels(), 2);
     EXPECT_GE(m->Seconds(), 60.0);
     EXPECT_EQ(m->Frames(), MusicScore::kLoopFrames);
@@ -167,7 +210,8 @@ TEST(SoundBank, WritesEveryClipAsWav) {
         chosen ? fs::path(chosen)
                : fs::temp_directory_path() / ("gyrebound-audio-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    for (const auto& [name, clip] : Bank().All()) {
+    for (const auto& [name, ref] : Bank().All()) {
+        const AudioClip* clip = ref->Stream() ? &Loop() : ref.get();
         fs::path file = dir / (name + ".wav");
         std::string error;
         ASSERT_TRUE(WavWriter::Write(file.string(), *clip, &error)) << error;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/audio/MusicStream.h"
+
 namespace gb {
 
 namespace {
@@ -29,17 +31,26 @@ std::shared_ptr<AudioClip> AudioClip::Pending(std::string name, int channels) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name,
+                                               std::shared_ptr<MusicStream> stream) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), 2, std::vector<float>{});
+    clip->stream_ = std::move(stream);
+    return clip;
+}
+
 AudioClip::AudioClip(const AudioClip& other)
     : name_(other.name_),
       channels_(other.channels_),
       samples_(other.Samples()),
-      ready_(other.Ready()) {}
+      ready_(other.ready_.load(std::memory_order_acquire)),
+      stream_(other.stream_) {}
 
 AudioClip::AudioClip(AudioClip&& other) noexcept
     : name_(std::move(other.name_)),
       channels_(other.channels_),
       samples_(std::move(other.samples_)),
-      ready_(other.Ready()) {}
+      ready_(other.ready_.load(std::memory_order_acquire)),
+      stream_(std::move(other.stream_)) {}
 
 AudioClip& AudioClip::operator=(const AudioClip& other) {
     if (this != &other) *this = AudioClip(other);
@@ -50,12 +61,17 @@ AudioClip& AudioClip::operator=(AudioClip&& other) noexcept {
     name_ = std::move(other.name_);
     channels_ = other.channels_;
     samples_ = std::move(other.samples_);
-    ready_.store(other.Ready(), std::memory_order_release);
+    ready_.store(other.ready_.load(std::memory_order_acquire), std::memory_order_release);
+    stream_ = std::move(other.stream_);
     return *this;
 }
 
+bool AudioClip::Ready() const {
+    return stream_ ? stream_->Primed() : ready_.load(std::memory_order_acquire);
+}
+
 void AudioClip::Fill(AudioClip&& made) {
-    if (Ready() || made.channels_ != channels_ || !made.Ready())
+    if (stream_ || Ready() || made.channels_ != channels_ || !made.Ready())
         throw std::invalid_argument("audio clip '" + name_ + "': filled twice or with " +
                                     std::to_string(made.channels_) + " channels");
     samples_ = std::move(made.samples_);

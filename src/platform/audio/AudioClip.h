@@ -1,7 +1,8 @@
 #pragma once
 // A named piece of PCM sound at 44100 Hz, mono or stereo, held as interleaved float samples.
 // A clip can be named before its samples exist (pending): it plays as silence until it is
-// filled, which may happen on another thread.
+// filled, which may happen on another thread. The music loop is a streamed clip instead: its
+// samples are never held, the audio device reads them from a MusicStream as they are made.
 
 #include <atomic>
 #include <cstddef>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace gb {
+
+class MusicStream;
 
 class AudioClip {
 public:
@@ -25,6 +28,9 @@ public:
     static AudioClip FromPcm16(std::string name, int channels, std::span<const int16_t> samples);
     /// A clip named now whose samples come later through Fill.
     static std::shared_ptr<AudioClip> Pending(std::string name, int channels);
+    /// A stereo clip played from `stream`, the loop it makes; it holds no samples.
+    static std::shared_ptr<AudioClip> Streamed(std::string name,
+                                               std::shared_ptr<MusicStream> stream);
     AudioClip(const AudioClip& other);
     AudioClip(AudioClip&& other) noexcept;
     AudioClip& operator=(const AudioClip& other);
@@ -33,16 +39,20 @@ public:
     /// Gives a pending clip the samples of `made` (same channels; throws std::invalid_argument
     /// otherwise or if it already has samples). Safe against readers on other threads.
     void Fill(AudioClip&& made);
-    /// The samples are there: always for a clip built with them, after Fill for a pending one.
-    bool Ready() const { return ready_.load(std::memory_order_acquire); }
+    /// The samples are there: always for a clip built with them, after Fill for a pending one,
+    /// once its stream is primed for a streamed one.
+    bool Ready() const;
+    /// The stream a streamed clip plays from, else null.
+    MusicStream* Stream() const { return stream_.get(); }
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
-    /// Frames, samples and seconds count nothing until the clip is ready.
+    /// Frames, samples and seconds count nothing until the clip is ready, nor ever for a
+    /// streamed clip (its stream knows its length).
     size_t Frames() const { return channels_ ? Samples().size() / channels_ : 0; }
     double Seconds() const { return double(Frames()) / kSampleRate; }
-    /// A ready clip with no samples; a pending clip is not empty (it will sound).
-    bool Empty() const { return Ready() && samples_.empty(); }
+    /// A ready clip with no samples; a pending or streamed clip is not empty (it will sound).
+    bool Empty() const { return !stream_ && Ready() && samples_.empty(); }
     const std::vector<float>& Samples() const;
     /// Sample of one channel of one frame.
     float At(size_t frame, int channel) const { return Samples()[frame * channels_ + channel]; }
@@ -57,6 +67,7 @@ private:
     int channels_ = 1;
     std::vector<float> samples_;
     std::atomic<bool> ready_{true};
+    std::shared_ptr<MusicStream> stream_;
 };
 
 /// Clips are shared between the game and the backends, which cache device copies of them.

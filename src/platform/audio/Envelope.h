@@ -17,6 +17,18 @@ struct Envelope {
     /// Writes the envelope of a note held `gateSeconds` into out[0..Frames(gateSeconds)).
     void Render(float* out, float gateSeconds) const;
 
+    /// The envelope of one note written a part at a time: the parts joined are Render's frames.
+    class Run {
+    public:
+        Run(const Envelope& env, float gateSeconds);
+        /// Writes the next `n` frames (no more than are left).
+        void Render(float* out, size_t n);
+
+    private:
+        size_t att_, gate_, rel_, i_ = 0;
+        float sustain_, k_, level_ = 0, over_;
+    };
+
     static Envelope Pluck(float decay, float release = 0.03f) {
         return {0.002f, decay, 0, release};
     }

@@ -1,5 +1,6 @@
 #include "platform/audio/MusicComposer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -58,16 +59,6 @@ struct Pan {
 Pan Panned(float gain, float pan) {
     float a = (pan + 1.0f) * std::numbers::pi_v<float> / 4.0f;
     return {gain * std::cos(a), gain * std::sin(a)};
-}
-
-// Adds a voice into interleaved stereo a span at a time.
-void MixVoice(const LoopVoice& voice, Pan pan, std::vector<float>& out) {
-    voice.Stream([&](size_t from, const float* src, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            out[2 * (from + i)] += src[i] * pan.left;
-            out[2 * (from + i) + 1] += src[i] * pan.right;
-        }
-    });
 }
 
 // The drum voices: each holds one drum's hits over every bar.
@@ -204,111 +195,166 @@ LoopVoice Lead() {
     return lead;
 }
 
-// The lead, then its ping-pong echoes, which alternate left (odd repeats) and right (even
-// repeats) at a dotted eighth. The repeats are a feedback echo on the loop run for two laps, so
-// the second picks up the echoes that wrap past the end. Each lap only needs the last `delay`
-// frames of what came before (`carry`), so the lead is streamed once per pass and never held:
-// pass 0 mixes the dry line in and keeps its tail, pass 1 runs the first lap, pass 2 mixes the
-// second lap in as it is made. Every frame of the mix gets the dry line, then the echo, then
-// the fainter echo on the other side.
-void MixLead(int pass, std::vector<float>& out, std::vector<float>& carry) {
-    const LoopVoice lead = Lead();
-    const size_t d = 3 * kStep, delay = 2 * d;
-    const float fb = 0.4f, feedback = fb * fb;
-    const Pan dry = Panned(0.32f, 0), echo = Panned(0.32f * fb, -0.8f),
-              again = Panned(0.32f * fb * fb, 0.8f);
-    auto mix = [&out](size_t j, float v, Pan pan) {
-        out[2 * j] += v * pan.left;
-        out[2 * j + 1] += v * pan.right;
-    };
-    std::vector<float> next(delay);
-    if (pass == 0) {
-        lead.Stream([&](size_t from, const float* x, size_t n) {
-            for (size_t k = 0; k < n; ++k) {
-                const size_t i = from + k;
-                mix(i, x[k], dry);
-                if (i >= kLoop - delay) next[i - (kLoop - delay)] = x[k];
-            }
-        });
-    } else if (pass == 1) {
-        // next[i % delay] holds the latest `delay` frames of the lap; carry is the dry tail.
-        lead.Stream([&](size_t from, const float* x, size_t n) {
-            for (size_t k = 0; k < n; ++k) {
-                const size_t i = from + k;
-                float& y = next[i % delay];
-                y = i < delay ? x[k] + feedback * carry[i] : x[k] + feedback * y;
-            }
-        });
-    } else {
-        // carry is the first lap's ring; the echo lands d frames on, the fainter echo 2d.
-        lead.Stream([&](size_t from, const float* x, size_t n) {
-            for (size_t k = 0; k < n; ++k) {
-                const size_t i = from + k;
-                float& y = next[i % delay];
-                y = i < delay ? x[k] + feedback * carry[(i + kLoop - delay) % delay]
-                              : x[k] + feedback * y;
-                const size_t j = i + d < kLoop ? i + d : i + d - kLoop;
-                mix(j, y, echo);
-                // The fainter echo of frame j comes from i - d; before d that wraps to the
-                // end, which is added once the lap is done.
-                if (i >= d) mix(j, next[(i - d) % delay], again);
-            }
-        });
-        for (size_t i = 0; i < d; ++i) mix(i + d, next[(kLoop - d + i) % delay], again);
+// The lead's ping-pong echoes, which alternate left (odd repeats) and right (even repeats) at a
+// dotted eighth: a feedback echo on the loop, as if run for two laps so that the second picks up
+// the echoes that wrap past the end. Only the last `delay` frames of a lap ever matter to the
+// next, so the echo is kept as three short lines: the first lap's tail (what the recurrence
+// starts each turn from), the second lap's tail (what the top of each turn hears as echoes from
+// the end) and the line of the turn being played.
+class Echo {
+public:
+    static constexpr size_t kD = 3 * kStep, kDelay = 2 * kD;
+    static constexpr float kFb = 0.4f, kFeedback = kFb * kFb;
+
+    Echo() : seed_(kDelay), tail_(kDelay), line_(kDelay) {}
+
+    /// One span of a seeding lap of the dry lead `x`: lap 0 keeps the dry line's tail, lap 1
+    /// runs the first lap from it, lap 2 the second; each keeps what the next one needs.
+    void Seed(int lap, size_t from, const float* x, size_t n) {
+        if (lap == 0) {
+            for (size_t k = 0; k < n; ++k)
+                if (from + k >= kLoop - kDelay) seed_[from + k - (kLoop - kDelay)] = x[k];
+            return;
+        }
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = from + k;
+            float& y = line_[i % kDelay];
+            y = i < kDelay ? x[k] + kFeedback * seed_[i] : x[k] + kFeedback * y;
+        }
+        if (from + n < kLoop) return;
+        std::vector<float>& kept = lap == 1 ? seed_ : tail_;
+        for (size_t k = 0; k < kDelay; ++k) kept[k] = line_[(kLoop - kDelay + k) % kDelay];
     }
-    carry = std::move(next);
+
+    /// Mixes one span of the dry lead `x` and its echoes into interleaved stereo: every frame
+    /// gets the dry line, then the echo d frames on, then the fainter echo 2d frames on.
+    void Mix(size_t from, const float* x, size_t n, float* out) {
+        const Pan dry = Panned(0.32f, 0), echo = Panned(0.32f * kFb, -0.8f),
+                  again = Panned(0.32f * kFb * kFb, 0.8f);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = from + k;
+            float& y = line_[i % kDelay];
+            const float e = i < kD ? tail_[kD + i] : line_[(i - kD) % kDelay];
+            const float a = i < kDelay ? tail_[i] : y;
+            y = i < kDelay ? x[k] + kFeedback * seed_[i] : x[k] + kFeedback * y;
+            out[2 * k] += x[k] * dry.left;
+            out[2 * k + 1] += x[k] * dry.right;
+            out[2 * k] += e * echo.left;
+            out[2 * k + 1] += e * echo.right;
+            out[2 * k] += a * again.left;
+            out[2 * k + 1] += a * again.right;
+        }
+    }
+
+private:
+    std::vector<float> seed_, tail_, line_;
+};
+
+// Adds one span of a mono voice into interleaved stereo.
+void MixMono(const float* src, size_t n, Pan pan, float* out) {
+    for (size_t i = 0; i < n; ++i) {
+        out[2 * i] += src[i] * pan.left;
+        out[2 * i + 1] += src[i] * pan.right;
+    }
 }
+
+// The seeding laps of the echo, before the first span can be mixed.
+constexpr int kSeedLaps = 3;
+
 }  // namespace
 
-MusicComposer::MusicComposer() : mix_(2 * kLoop, 0.0f) {}
+struct MusicComposer::Voices {
+    // Mixed in this order, the lead last.
+    std::vector<LoopVoice> voices;
+    std::vector<Pan> pans;
+    LoopVoice lead = Lead();
+    Echo echo;
+    std::vector<float> mono = std::vector<float>(kSpanFrames);
+    int lap = 0;        // seeding laps done
+    int preparing = 0;  // voices prepared to be read from the top (the lead last)
 
-bool MusicComposer::Step() {
-    // One voice a step, each mixed in a span at a time as it is made, in a fixed order, so the
-    // loop comes out the same however the steps are spread.
-    if (next_ >= kSteps) return false;
-    switch (next_++) {
-        case 0:
-            MixVoice(Kicks(), Panned(0.9f, 0), mix_);
-            break;
-        case 1:
-            MixVoice(Snares(), Panned(0.55f, 0.05f), mix_);
-            break;
-        case 2:
-            MixVoice(Hats(false), Panned(0.3f, 0.35f), mix_);
-            break;
-        case 3:
-            MixVoice(Hats(true), Panned(0.25f, -0.25f), mix_);
-            break;
-        case 4:
-            MixVoice(Bass(), Panned(0.55f, 0), mix_);
-            break;
-        case 5:
-            MixVoice(ArpeggioSide(0), Panned(0.16f, -0.6f), mix_);
-            MixVoice(ArpeggioSide(1), Panned(0.16f, 0.6f), mix_);
-            break;
-        case 6:
-            MixVoice(Pad(), Panned(0.12f, 0), mix_);
-            break;
-        default:
-            MixLead(next_ - 8, mix_, leadCarry_);
-            break;
+    LoopVoice& Voice(int i) { return i + 1 < kVoices ? voices[size_t(i)] : lead; }
+
+    Voices() {
+        auto add = [this](LoopVoice v, Pan p) {
+            voices.push_back(std::move(v));
+            pans.push_back(p);
+        };
+        add(Kicks(), Panned(0.9f, 0));
+        add(Snares(), Panned(0.55f, 0.05f));
+        add(Hats(false), Panned(0.3f, 0.35f));
+        add(Hats(true), Panned(0.25f, -0.25f));
+        add(Bass(), Panned(0.55f, 0));
+        add(ArpeggioSide(0), Panned(0.16f, -0.6f));
+        add(ArpeggioSide(1), Panned(0.16f, 0.6f));
+        add(Pad(), Panned(0.12f, 0));
     }
-    return next_ < kSteps;
+};
+
+MusicComposer::MusicComposer() : voices_(std::make_unique<Voices>()) {}
+
+MusicComposer::~MusicComposer() = default;
+
+size_t MusicComposer::SpanFrames() const {
+    return std::min(kSpanFrames, kLoop - from_);
 }
 
-AudioClip MusicComposer::Finish() {
-    while (Step()) {
+bool MusicComposer::MakePiece(float* span) {
+    Voices& v = *voices_;
+    const size_t n = SpanFrames();
+    float* mono = v.mono.data();
+    bool finished = false;
+    if (v.preparing < kVoices) {
+        // What each voice makes before its first span is spread over pieces too.
+        if (v.Voice(v.preparing).Prepare(kSpanFrames)) ++v.preparing;
+        return false;
     }
-    // One gain for both sides keeps the stereo image; this peak leaves the limiter idle.
-    float peak = 0;
-    for (float v : mix_) peak = std::max(peak, std::fabs(v));
-    if (peak > 0)
-        for (float& v : mix_) v *= 0.7f / peak;
-    return AudioClip("musicLoop", 2, std::move(mix_));
+    if (v.lap < kSeedLaps) {
+        v.lead.Next(mono, n);
+        v.echo.Seed(v.lap, from_, mono, n);
+    } else {
+        // Voices are mixed in a fixed order, so every frame sums the same way however the
+        // pieces are spread.
+        if (piece_ == 0) std::fill(span, span + 2 * n, 0.0f);
+        if (piece_ + 1 < kVoices) {
+            v.Voice(piece_).Next(mono, n);
+            MixMono(mono, n, v.pans[size_t(piece_)], span);
+        } else {
+            v.lead.Next(mono, n);
+            v.echo.Mix(from_, mono, n, span);
+        }
+        finished = ++piece_ == kVoices;
+        if (!finished) return false;
+        piece_ = 0;
+    }
+    from_ += n;
+    if (from_ == kLoop) {
+        from_ = 0;
+        if (v.lap < kSeedLaps) ++v.lap;
+    }
+    return finished;
+}
+
+void MusicComposer::Rewind() {
+    if (voices_->lap < kSeedLaps) return;
+    from_ = 0, piece_ = 0;
+    for (int i = 0; i < kVoices; ++i) voices_->Voice(i).Rewind();
+    voices_->preparing = 0;
 }
 
 AudioClip MusicComposer::Compose() {
-    return MusicComposer().Finish();
+    MusicComposer composer;
+    std::vector<float> mix(2 * kLoop);
+    for (bool last = false; !last;) {
+        const size_t from = composer.SpanStart(), n = composer.SpanFrames();
+        last = composer.MakePiece(mix.data() + 2 * from) && from + n == kLoop;
+    }
+    // One gain for both sides keeps the stereo image; this peak leaves the limiter idle.
+    float peak = 0;
+    for (float v : mix) peak = std::max(peak, std::fabs(v));
+    if (peak > 0)
+        for (float& v : mix) v *= 0.7f / peak;
+    return AudioClip("musicLoop", 2, std::move(mix));
 }
 
 }  // namespace gb

@@ -69,48 +69,60 @@ Oscillator::Oscillator(Wave wave, float pulseWidth, uint32_t noiseSeed, float ph
 }
 
 void Oscillator::RenderTimes(float* env, size_t frames, const Pitch& pitch) {
+    Begin(pitch, frames);
+    RenderNext(env, frames);
+}
+
+void Oscillator::Begin(const Pitch& pitch, size_t frames) {
+    constexpr float kInvRate = 1.0f / AudioClip::kSampleRate;
+    inc_ = pitch.hz > 0 ? pitch.hz * kInvRate : 0.0f;
+    step_ = 0, ratio_ = 1;
+    sweep_ = pitch.hzEnd > 0 && inc_ > 0 ? (pitch.sweepFrames ? pitch.sweepFrames : frames) : 0;
+    exponential_ = pitch.exponential;
+    if (sweep_) {
+        const float endInc = pitch.hzEnd * kInvRate;
+        if (exponential_)
+            ratio_ = std::pow(endInc / inc_, 1.0f / float(sweep_));
+        else
+            step_ = (endInc - inc_) / float(sweep_);
+    }
+    // ln(2)/1200: cents to a relative frequency change, small-angle form of 2^(c/1200).
+    vibDepth_ = pitch.vibratoCents * 0.000577623f;
+    vibInc_ = pitch.vibratoHz * kInvRate;
+    done_ = 0;
+}
+
+void Oscillator::RenderNext(float* env, size_t n) {
     switch (wave_) {
         case Wave::Sine:
-            Run<Wave::Sine>(env, frames, pitch);
+            Run<Wave::Sine>(env, n);
             break;
         case Wave::Square:
-            Run<Wave::Square>(env, frames, pitch);
+            Run<Wave::Square>(env, n);
             break;
         case Wave::Saw:
-            Run<Wave::Saw>(env, frames, pitch);
+            Run<Wave::Saw>(env, n);
             break;
         case Wave::Triangle:
-            Run<Wave::Triangle>(env, frames, pitch);
+            Run<Wave::Triangle>(env, n);
             break;
         case Wave::Noise:
-            Run<Wave::Noise>(env, frames, pitch);
+            Run<Wave::Noise>(env, n);
             break;
     }
 }
 
 template <Wave W>
-void Oscillator::Run(float* env, size_t frames, const Pitch& pitch) {
-    constexpr float kInvRate = 1.0f / AudioClip::kSampleRate;
-    float inc = pitch.hz > 0 ? pitch.hz * kInvRate : 0.0f;
-    float step = 0, ratio = 1;
-    size_t sweep =
-        pitch.hzEnd > 0 && inc > 0 ? (pitch.sweepFrames ? pitch.sweepFrames : frames) : 0;
-    if (sweep) {
-        float endInc = pitch.hzEnd * kInvRate;
-        if (pitch.exponential)
-            ratio = std::pow(endInc / inc, 1.0f / float(sweep));
-        else
-            step = (endInc - inc) / float(sweep);
-    }
-    // ln(2)/1200: cents to a relative frequency change, small-angle form of 2^(c/1200).
-    const float vibDepth = pitch.vibratoCents * 0.000577623f;
-    const float vibInc = pitch.vibratoHz * kInvRate;
+void Oscillator::Run(float* env, size_t n) {
+    const float ratio = ratio_, step = step_, vibDepth = vibDepth_, vibInc = vibInc_;
+    const bool exponential = exponential_;
+    const size_t sweep = sweep_, from = done_;
     const float pw = pulseWidth_;
     // A narrow pulse carries DC: centre it, then scale its taller side back to 1.
     const float pulseDc = 2.0f * pw - 1.0f, pulseScale = 1.0f / (1.0f + std::fabs(pulseDc));
-    float phase = phase_, vib = vibratoPhase_;
+    float inc = inc_, phase = phase_, vib = vibratoPhase_;
     uint32_t noise = noise_;
-    for (size_t i = 0; i < frames; ++i) {
+    for (size_t k = 0; k < n; ++k) {
         float dt = inc;
         if (vibDepth != 0) {
             dt *= 1.0f + vibDepth * SinUnit(vib);
@@ -135,16 +147,18 @@ void Oscillator::Run(float* env, size_t frames, const Pitch& pitch) {
             noise ^= noise << 5;
             v = float(int32_t(noise)) * (1.0f / 2147483648.0f);
         }
-        env[i] *= v;
+        env[k] *= v;
         phase += dt;
         if (phase >= 1.0f) phase -= 1.0f;
-        if (i < sweep) {
-            if (pitch.exponential)
+        if (from + k < sweep) {
+            if (exponential)
                 inc *= ratio;
             else
                 inc += step;
         }
     }
+    inc_ = inc;
+    done_ = from + n;
     phase_ = phase;
     vibratoPhase_ = vib;
     noise_ = noise;

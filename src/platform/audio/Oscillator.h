@@ -27,6 +27,10 @@ public:
 
     /// Multiplies `env[i]` by the wave (so `env` carries the envelope in and the tone out).
     void RenderTimes(float* env, size_t frames, const Pitch& pitch);
+    /// The same a part at a time: Begin a note of `frames` frames, then RenderNext its frames
+    /// in order; the parts joined are what RenderTimes makes.
+    void Begin(const Pitch& pitch, size_t frames);
+    void RenderNext(float* env, size_t n);
 
     /// sin(2 pi x) for any x, from a table (accurate to about 1e-6).
     static float Sin2Pi(float x);
@@ -37,13 +41,17 @@ public:
 
 private:
     template <Wave W>
-    void Run(float* env, size_t frames, const Pitch& pitch);
+    void Run(float* env, size_t n);
 
     Wave wave_;
     float pulseWidth_;
     uint32_t noise_;
     float phase_;
     float vibratoPhase_ = 0;
+    // The note begun: its phase increment now, how it moves, and the frames made so far.
+    float inc_ = 0, ratio_ = 1, step_ = 0, vibDepth_ = 0, vibInc_ = 0;
+    size_t sweep_ = 0, done_ = 0;
+    bool exponential_ = true;
 };
 
 }  // namespace gb

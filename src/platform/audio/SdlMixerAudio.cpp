@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -10,12 +11,12 @@
 #include <unordered_map>
 
 #include "platform/audio/Limiter.h"
+#include "platform/audio/MusicStream.h"
 
 namespace gb {
 
 namespace {
 
-constexpr int kMusicChannel = 0;
 constexpr int kOneShotGroup = 1;
 constexpr int kBufferFrames = 1024;
 // Voices are mixed at 1/kHeadroom so that SDL's integer channel volume (at most 1.0) can still
@@ -54,6 +55,45 @@ void SDLCALL PostMix(void* limiter, Uint8* stream, int len) {
                                                   size_t(len) / (2 * sizeof(float)));
 }
 
+// What the music hook plays: a streamed loop read as it is made, or a held clip looped from
+// its device samples. Changed only while the hook is off, except the volume.
+struct MusicFeed {
+    MusicStream* stream = nullptr;
+    const float* held = nullptr;
+    size_t heldFrames = 0, pos = 0;
+    std::atomic<int> volume{0};
+    std::vector<float> buffer = std::vector<float>(2 * kBufferFrames);
+
+    size_t Take(float* out, size_t frames) {
+        if (stream) return stream->Read(out, frames);
+        for (size_t k = 0; k < frames;) {
+            const size_t run = std::min(frames - k, heldFrames - pos);
+            std::copy_n(held + 2 * pos, 2 * run, out + 2 * k);
+            k += run, pos += run;
+            if (pos == heldFrames) pos = 0;
+        }
+        return frames;
+    }
+};
+
+// The music goes in first, onto the silence SDL_mixer starts each buffer with, at its volume
+// with SDL's own mixing routine, as a channel's sound would; one-shots are added on top.
+void SDLCALL MusicHook(void* feed, Uint8* stream, int len) {
+    auto& f = *static_cast<MusicFeed*>(feed);
+    const int volume = f.volume.load(std::memory_order_relaxed);
+    auto* out = reinterpret_cast<float*>(stream);
+    for (size_t frames = size_t(len) / (2 * sizeof(float)); frames > 0;) {
+        const size_t n = std::min(frames, f.buffer.size() / 2);
+        const size_t got = f.Take(f.buffer.data(), n);
+        SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out),
+                           reinterpret_cast<const Uint8*>(f.buffer.data()), AUDIO_F32SYS,
+                           Uint32(got * 2 * sizeof(float)), volume);
+        // A stream that has run dry leaves the rest of the buffer silent.
+        if (got < n) break;
+        out += 2 * n, frames -= n;
+    }
+}
+
 }  // namespace
 
 struct SdlMixerAudio::Impl {
@@ -66,12 +106,20 @@ struct SdlMixerAudio::Impl {
         Mix_Chunk* chunk;
     };
     std::unordered_map<const AudioClip*, Cached> chunks;
-    std::array<float, kOneShotChannels + 1> channelScale{};
+    std::array<float, kOneShotChannels> channelScale{};
     float effectsVolume = 1;
     ClipRef musicClip;
     bool musicPlaying = false;
-    bool musicWaiting = false;  // playing, but its clip is still being made
+    bool musicWaiting = false;  // playing, but its held clip is still being made
+    bool musicHooked = false;
     float musicVolume = 1;
+    MusicFeed feed;
+
+    void Unhook() {
+        // Takes the audio lock, so no hook runs once it returns.
+        if (musicHooked) Mix_HookMusic(nullptr, nullptr);
+        musicHooked = false;
+    }
 
     Mix_Chunk* ChunkFor(const ClipRef& clip) {
         auto it = chunks.find(clip.get());
@@ -115,15 +163,15 @@ void SdlMixerAudio::OpenDevice() {
         return;
     }
     impl_->open = true;
-    Mix_AllocateChannels(kOneShotChannels + 1);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, kOneShotChannels, kOneShotGroup);
+    Mix_AllocateChannels(kOneShotChannels);
+    Mix_GroupChannels(0, kOneShotChannels - 1, kOneShotGroup);
     Mix_SetPostMix(PostMix, &impl_->limiter);
     if (impl_->musicPlaying) PlayMusic();
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
     if (impl_->open) {
+        impl_->Unhook();
         Mix_HaltChannel(-1);
         Mix_SetPostMix(nullptr, nullptr);
         for (auto& [clip, cached] : impl_->chunks) Mix_FreeChunk(cached.chunk);
@@ -141,12 +189,12 @@ bool SdlMixerAudio::DeviceOpen() const {
 
 void SdlMixerAudio::PlayOneShot(const ClipRef& clip, float volumeScale) {
     // A clip still being made stays silent rather than wait for it.
-    if (!impl_->open || !clip || !clip->Ready() || clip->Empty()) return;
+    if (!impl_->open || !clip || !clip->Ready() || clip->Empty() || clip->Stream()) return;
     Mix_Chunk* chunk = impl_->ChunkFor(clip);
     if (!chunk) return;
     // Pick the channel first so its volume is set before the mixer thread can hear it.
     int channel = -1;
-    for (int c = 1; c <= kOneShotChannels && channel < 0; ++c)
+    for (int c = 0; c < kOneShotChannels && channel < 0; ++c)
         if (!Mix_Playing(c)) channel = c;
     if (channel < 0) {
         channel = Mix_GroupOldest(kOneShotGroup);
@@ -161,7 +209,7 @@ void SdlMixerAudio::PlayOneShot(const ClipRef& clip, float volumeScale) {
 void SdlMixerAudio::SetEffectsVolume(float volume) {
     impl_->effectsVolume = SanitizeVolume(volume, 1);
     if (!impl_->open) return;
-    for (int c = 1; c <= kOneShotChannels; ++c)
+    for (int c = 0; c < kOneShotChannels; ++c)
         Mix_Volume(c, ChannelVolume(impl_->channelScale[c], impl_->effectsVolume));
 }
 
@@ -178,13 +226,23 @@ void SdlMixerAudio::PlayMusic() {
     const ClipRef& clip = impl_->musicClip;
     impl_->musicPlaying = clip && !clip->Empty();
     if (!impl_->open) return;
-    Mix_HaltChannel(kMusicChannel);
-    impl_->musicWaiting = impl_->musicPlaying && !clip->Ready();
+    impl_->Unhook();
+    // A streamed clip plays at once: it is silent until its first span is made.
+    impl_->musicWaiting = impl_->musicPlaying && !clip->Stream() && !clip->Ready();
     if (!impl_->musicPlaying || impl_->musicWaiting) return;
-    Mix_Chunk* chunk = impl_->ChunkFor(clip);
-    if (!chunk) return;
-    Mix_Volume(kMusicChannel, ChannelVolume(impl_->musicVolume, 1));
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    MusicFeed& feed = impl_->feed;
+    feed.stream = clip->Stream();
+    feed.pos = 0;
+    if (feed.stream) {
+        feed.stream->Restart();
+    } else {
+        if (!impl_->ChunkFor(clip)) return;
+        feed.held = impl_->chunks.at(clip.get()).samples.data();
+        feed.heldFrames = clip->Frames();
+    }
+    feed.volume = ChannelVolume(impl_->musicVolume, 1);
+    Mix_HookMusic(MusicHook, &feed);
+    impl_->musicHooked = true;
 }
 
 void SdlMixerAudio::Update() {
@@ -194,12 +252,12 @@ void SdlMixerAudio::Update() {
 void SdlMixerAudio::StopMusic() {
     impl_->musicPlaying = false;
     impl_->musicWaiting = false;
-    if (impl_->open) Mix_HaltChannel(kMusicChannel);
+    impl_->Unhook();
 }
 
 void SdlMixerAudio::SetMusicVolume(float volume) {
     impl_->musicVolume = SanitizeVolume(volume, 1);
-    if (impl_->open) Mix_Volume(kMusicChannel, ChannelVolume(impl_->musicVolume, 1));
+    impl_->feed.volume = ChannelVolume(impl_->musicVolume, 1);
 }
 
 float SdlMixerAudio::MusicVolume() const {
@@ -210,10 +268,16 @@ bool SdlMixerAudio::IsMusicPlaying() const {
     return impl_->musicPlaying;
 }
 
+bool SdlMixerAudio::MusicOnDevice() const {
+    return impl_->musicHooked;
+}
+
 std::vector<float> SdlMixerAudio::MixOffline(std::span<const OfflinePlay> plays, size_t frames,
                                              float effectsVolume) {
     std::vector<DeviceSamples> voices;
-    auto audible = [](const OfflinePlay& p) { return p.clip && p.clip->Ready() && !p.clip->Empty(); };
+    auto audible = [](const OfflinePlay& p) {
+        return p.clip && p.clip->Ready() && !p.clip->Empty();
+    };
     for (const OfflinePlay& p : plays)
         if (audible(p)) voices.emplace_back(p.clip);
     std::vector<float> out(frames * 2, 0.0f);

@@ -1,6 +1,7 @@
 #pragma once
-// The device backend on SDL_mixer: one-shots on a pool of mixer channels, music looping on a
-// reserved channel, float output through a post-mix Limiter. If the device cannot be opened it
+// The device backend on SDL_mixer: one-shots on a pool of mixer channels, music looping through
+// SDL_mixer's music hook (a streamed clip read as it is made), float output through a post-mix
+// Limiter. If the device cannot be opened it
 // says so once on stderr and carries on silently, keeping the music state as if it played.
 
 #include <cstddef>
@@ -40,6 +41,8 @@ public:
     float MusicVolume() const override;
     bool IsMusicPlaying() const override;
     void Update() override;
+    /// The device is fed the music clip (a streamed one even before its first span is made).
+    bool MusicOnDevice() const;
 
     /// A one-shot for MixOffline: starts `startFrame` frames into the render.
     struct OfflinePlay {

@@ -1,18 +1,14 @@
 #include "platform/audio/SoundBank.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 #include "platform/audio/EffectRecipes.h"
-#include "platform/audio/MusicComposer.h"
+#include "platform/audio/MusicStream.h"
 
-// The browser build has no threads: there the pieces are made one per frame.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-#define GB_SOUND_THREADS 0
-#else
-#define GB_SOUND_THREADS 1
+#if GB_SOUND_THREADS
 #include <thread>
 #endif
 
@@ -22,33 +18,24 @@ namespace gb {
 // lock, so a Finish on the main thread and the worker never make the same piece twice.
 struct SoundBank::Maker {
     std::vector<std::shared_ptr<AudioClip>> effects;
-    std::shared_ptr<AudioClip> music;
-    std::optional<MusicComposer> composer;
-    size_t next = 0;  // effects made so far; then the music's voices
+    std::shared_ptr<MusicStream> music = std::make_shared<MusicStream>();
+    size_t next = 0;  // effects made so far; then the music's pieces
     std::mutex lock;
-    std::atomic<bool> stop{false}, done{false};
+    std::atomic<bool> stop{false}, effectsDone{false};
 #if GB_SOUND_THREADS
     std::thread worker;
 #endif
 
-    // Makes one piece; false once there is nothing left.
+    // Makes one piece; false when there is nothing to make now.
     bool MakeOne() {
         std::lock_guard<std::mutex> hold(lock);
-        if (done) return false;
         if (next < effects.size()) {
             auto& clip = effects[next++];
             clip->Fill(std::move(*EffectRecipes::Make(clip->Name())));
+            if (next == effects.size()) effectsDone = true;
             return true;
         }
-        if (!composer) composer.emplace();
-        if (!composer->Step()) {
-            // The voices are in; what remains is the final gain, and freeing the composer.
-            music->Fill(composer->Finish());
-            composer.reset();
-            done = true;
-            return false;
-        }
-        return true;
+        return music->MakePiece();
     }
 };
 
@@ -58,13 +45,13 @@ SoundBank::SoundBank() : maker_(std::make_shared<Maker>()) {
         maker_->effects.push_back(clip);
         clips_.emplace(name, std::move(clip));
     }
-    maker_->music = AudioClip::Pending(std::string(kMusicName), 2);
-    clips_.emplace(kMusicName, maker_->music);
+    clips_.emplace(kMusicName, AudioClip::Streamed(std::string(kMusicName), maker_->music));
 }
 
 SoundBank::~SoundBank() {
 #if GB_SOUND_THREADS
     maker_->stop = true;
+    maker_->music->Wake();
     if (maker_->worker.joinable()) maker_->worker.join();
 #endif
 }
@@ -77,9 +64,14 @@ std::unique_ptr<SoundBank> SoundBank::Generate() {
 
 void SoundBank::StartMaking() {
 #if GB_SOUND_THREADS
-    if (maker_->worker.joinable() || maker_->done) return;
+    if (maker_->worker.joinable()) return;
+    // Once the music is primed the worker sleeps until playback frees a span, then makes the
+    // next: about one span's voices every second and a half while the music plays.
     maker_->worker = std::thread([maker = maker_] {
-        while (!maker->stop && maker->MakeOne()) {
+        while (!maker->stop) {
+            const uint32_t seen = maker->music->Wakes();
+            if (maker->MakeOne() || maker->stop) continue;
+            maker->music->WaitForRoom(seen);
         }
     });
 #endif
@@ -87,21 +79,23 @@ void SoundBank::StartMaking() {
 
 bool SoundBank::Step() {
 #if GB_SOUND_THREADS
-    if (maker_->worker.joinable()) return !maker_->done;
+    if (maker_->worker.joinable()) return !Ready();
 #endif
-    return maker_->MakeOne();
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double, std::milli>(kStepBudgetMs);
+    if (!maker_->MakeOne()) return false;
+    while (Clock::now() < until && maker_->MakeOne()) {
+    }
+    return true;
 }
 
 void SoundBank::Finish() {
-#if GB_SOUND_THREADS
-    if (maker_->worker.joinable()) maker_->worker.join();
-#endif
-    while (maker_->MakeOne()) {
+    while (!Ready() && maker_->MakeOne()) {
     }
 }
 
 bool SoundBank::Ready() const {
-    return maker_->done;
+    return maker_->effectsDone && maker_->music->Primed();
 }
 
 ClipRef SoundBank::Find(std::string_view name) const {

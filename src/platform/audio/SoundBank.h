@@ -1,7 +1,8 @@
 #pragma once
 // Every clip the game plays, synthesised from recipes: the eleven effects by their clip-field
 // names and the music loop. The clips exist, named, from the start; their samples are made
-// later, effects first and the music last, and a clip not made yet plays as silence.
+// later, effects first and the music last, and a clip not made yet plays as silence. The music
+// is streamed: made a span at a time a little ahead of playback for as long as it plays.
 
 #include <map>
 #include <memory>
@@ -20,21 +21,25 @@ public:
     SoundBank();
     /// Stops making (between two pieces) and waits for the worker.
     ~SoundBank();
+    /// Longest a Step goes on starting further pieces.
+    static constexpr double kStepBudgetMs = 1.25;
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    /// Every clip, made at once on this thread.
+    /// Every clip made at once on this thread, the music primed.
     static std::unique_ptr<SoundBank> Generate();
 
-    /// Starts making the clips: on a worker thread where the platform has threads, else a
-    /// piece per Step. Calling it again does nothing.
+    /// Starts making the clips: on a worker thread where the platform has threads, which then
+    /// keeps the music ahead of playback; else a few pieces per Step. Calling it again does
+    /// nothing.
     void StartMaking();
-    /// Where there is no worker, makes the next piece (an effect or a voice of the music);
-    /// a bounded amount of work, for one frame. True while pieces remain.
+    /// Where there is no worker, makes pieces (an effect each, or a voice of a span of the
+    /// music) while kStepBudgetMs lasts, at least one: work bounded for one frame. True if
+    /// there was something to make.
     bool Step();
-    /// Makes whatever is left on this thread (waits for the worker if there is one).
+    /// Makes on this thread whatever Ready still waits for (alongside the worker, if any).
     void Finish();
-    /// Every clip has its samples.
+    /// Every effect has its samples and the music is primed.
     bool Ready() const;
 
     /// The clip of that name (possibly still pending), or null if there is none.

@@ -7,30 +7,46 @@
 namespace gb {
 
 void Tone::Render(float* out, std::vector<float>& scratch) const {
-    const size_t n = Frames();
-    env.Render(out, gate);
+    ToneRun(*this).Render(out, Frames(), scratch);
+}
+
+ToneRun::ToneRun(const Tone& t)
+    : env_(t.env, t.gate),
+      first_(t.wave, t.pulseWidth, t.seed),
+      // Offset phase so the pair does not start in unison (which would double the onset).
+      second_(t.wave, t.pulseWidth, t.seed * 747796405u + 1u, 0.37f),
+      pair_(t.detuneCents != 0),
+      gain_(t.gain),
+      frames_(t.Frames()) {
     Oscillator::Pitch p;
-    p.hz = hz;
-    p.hzEnd = hzEnd;
-    p.sweepFrames = size_t(std::lround(sweepSeconds * AudioClip::kSampleRate));
-    p.exponential = !linearSweep;
-    p.vibratoHz = vibratoHz;
-    p.vibratoCents = vibratoCents;
-    if (detuneCents == 0) {
-        Oscillator(wave, pulseWidth, seed).RenderTimes(out, n, p);
+    p.hz = t.hz;
+    p.hzEnd = t.hzEnd;
+    p.sweepFrames = size_t(std::lround(t.sweepSeconds * AudioClip::kSampleRate));
+    p.exponential = !t.linearSweep;
+    p.vibratoHz = t.vibratoHz;
+    p.vibratoCents = t.vibratoCents;
+    first_.Begin(p, frames_);
+    if (!pair_) return;
+    // A second, detuned oscillator for width.
+    const float up = std::exp2(t.detuneCents / 1200.0f);
+    p.hz *= up;
+    p.hzEnd *= up;
+    second_.Begin(p, frames_);
+}
+
+void ToneRun::Render(float* out, size_t n, std::vector<float>& scratch) {
+    env_.Render(out, n);
+    if (!pair_) {
+        first_.RenderNext(out, n);
     } else {
         scratch.assign(out, out + n);
-        Oscillator(wave, pulseWidth, seed).RenderTimes(out, n, p);
-        const float up = std::exp2(detuneCents / 1200.0f);
-        p.hz *= up;
-        p.hzEnd *= up;
-        // Offset phase so the pair does not start in unison (which would double the onset).
-        Oscillator(wave, pulseWidth, seed * 747796405u + 1u, 0.37f)
-            .RenderTimes(scratch.data(), n, p);
+        first_.RenderNext(out, n);
+        second_.RenderNext(scratch.data(), n);
         for (size_t i = 0; i < n; ++i) out[i] = (out[i] + scratch[i]) * 0.5f;
     }
-    if (gain != 1)
-        for (size_t i = 0; i < n; ++i) out[i] *= gain;
+    if (gain_ != 1)
+        for (size_t i = 0; i < n; ++i) out[i] *= gain_;
+    done_ += n;
 }
 
 }  // namespace gb

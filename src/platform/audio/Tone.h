@@ -30,4 +30,24 @@ struct Tone {
     void Render(float* out, std::vector<float>& scratch) const;
 };
 
+/// One note written a part at a time, so a long note never needs a buffer of its length: the
+/// parts joined are the frames Tone::Render writes.
+class ToneRun {
+public:
+    explicit ToneRun(const Tone& tone);
+    /// Writes the next `n` frames of the note (no more than Left()) into out, replacing what
+    /// was there; `scratch` is reused.
+    void Render(float* out, size_t n, std::vector<float>& scratch);
+    /// Frames written so far, and still to come.
+    size_t Done() const { return done_; }
+    size_t Left() const { return frames_ - done_; }
+
+private:
+    Envelope::Run env_;
+    Oscillator first_, second_;
+    bool pair_;
+    float gain_;
+    size_t frames_, done_ = 0;
+};
+
 }  // namespace gb
