@@ -18,7 +18,7 @@ namespace {
 // Everything the game synthesises at start-up, as it does it.
 void BM_GenerateSoundBank(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gb::SoundBank::Generate());
-    state.SetLabel("11 effects + the music primed: echoes laid, peak measured, ring filled");
+    state.SetLabel("11 effects + the music primed: echoes laid, ring filled");
 }
 BENCHMARK(BM_GenerateSoundBank)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -120,6 +120,18 @@ TEST(SoundBank, EveryWayOfMakingGivesTheSameBytes) {
 #endif
 }
 
+// The stream scales the music by a gain fixed in advance; it must be the one that brings the
+// whole loop's peak to 0.7. Other processors may round the last bits of the mix differently.
+TEST(SoundBank, TheMusicGainPutsTheLoopsPeakAtItsLevel) {
+    const float peak = MusicComposer::MeasurePeak();
+#if defined(__x86_64__)
+    EXPECT_EQ(peak, MusicComposer::kLoopPeak)
+        << "set MusicComposer::kLoopPeak to " << std::hexfloat << peak;
+#else
+    EXPECT_NEAR(peak, MusicComposer::kLoopPeak, 1e-5f * peak);
+#endif
+}
+
 TEST(SoundBank, EffectsAreShortCleanAndAtTheirLevel) {
     struct Bounds {
         const char* name;

@@ -342,18 +342,34 @@ void MusicComposer::Rewind() {
     voices_->preparing = 0;
 }
 
-AudioClip MusicComposer::Compose() {
+namespace {
+
+// The unscaled mix of the whole loop, interleaved stereo.
+std::vector<float> MixWholeLoop() {
     MusicComposer composer;
     std::vector<float> mix(2 * kLoop);
     for (bool last = false; !last;) {
         const size_t from = composer.SpanStart(), n = composer.SpanFrames();
         last = composer.MakePiece(mix.data() + 2 * from) && from + n == kLoop;
     }
-    // One gain for both sides keeps the stereo image; this peak leaves the limiter idle.
+    return mix;
+}
+
+float PeakOf(const std::vector<float>& mix) {
     float peak = 0;
     for (float v : mix) peak = std::max(peak, std::fabs(v));
-    if (peak > 0)
-        for (float& v : mix) v *= 0.7f / peak;
+    return peak;
+}
+
+}  // namespace
+
+float MusicComposer::MeasurePeak() {
+    return PeakOf(MixWholeLoop());
+}
+
+AudioClip MusicComposer::Compose() {
+    std::vector<float> mix = MixWholeLoop();
+    for (float& v : mix) v *= kLoopGain;
     return AudioClip("musicLoop", 2, std::move(mix));
 }
 

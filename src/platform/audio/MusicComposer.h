@@ -18,9 +18,19 @@ public:
     static constexpr size_t kSpanFrames = size_t(1) << 14;
     /// Pieces that make one span: one per voice.
     static constexpr int kVoices = 9;
+    /// The peak of the unscaled mix over the whole loop. The played stream scales every span by
+    /// kLoopGain as it is made, so it needs no turn beforehand to find it. A change to the
+    /// score or a voice fails the audio tests until this is set to the value they print.
+    static constexpr float kLoopPeak = 0x1.014cfep+0f;
+    /// The gain that brings the mix's peak to 0.7 (one for both sides keeps the stereo image;
+    /// that peak leaves the limiter idle).
+    static constexpr float kLoopGain = 0.7f / kLoopPeak;
+
+    /// The peak of the unscaled mix, measured by making the whole loop once.
+    static float MeasurePeak();
 
     /// The whole music loop "musicLoop": stereo, MusicScore::kLoopFrames frames (about 61 s),
-    /// its peak at 0.7.
+    /// scaled by kLoopGain as the stream plays it (its peak at 0.7).
     static AudioClip Compose();
 
     /// Builds the voices; nothing is rendered until MakePiece.

@@ -22,21 +22,7 @@ bool MusicStream::MakePiece() {
         for (Slot& s : slots_) s.samples.resize(2 * MusicComposer::kSpanFrames);
     }
     MusicComposer& c = *composer_;
-    const size_t from = c.SpanStart(), n = c.SpanFrames();
-    if (!measured_) {
-        // The measuring turn is made in the first slot and dropped span by span.
-        float* span = slots_[0].samples.data();
-        if (c.MakePiece(span)) {
-            for (size_t i = 0; i < 2 * n; ++i) peak_ = std::max(peak_, std::fabs(span[i]));
-            if (from + n == Frames()) {
-                measured_ = true;
-                // One gain for both sides keeps the stereo image; this peak leaves the
-                // limiter idle.
-                if (peak_ > 0) gain_ = 0.7f / peak_;
-            }
-        }
-        return true;
-    }
+    const size_t n = c.SpanFrames();
     const uint64_t w = written_.load(std::memory_order_relaxed);
     if (w - read_.load(std::memory_order_acquire) >= kSlots) return false;
     if (!midSpan_) {
@@ -50,7 +36,7 @@ bool MusicStream::MakePiece() {
     Slot& slot = slots_[w % kSlots];
     midSpan_ = !c.MakePiece(slot.samples.data());
     if (midSpan_) return true;
-    for (size_t i = 0; i < 2 * n; ++i) slot.samples[i] *= gain_;
+    for (size_t i = 0; i < 2 * n; ++i) slot.samples[i] *= MusicComposer::kLoopGain;
     slot.frames = n;
     slot.epoch = madeEpoch_;
     written_.store(w + 1, std::memory_order_release);

@@ -1,8 +1,8 @@
 #pragma once
 // The music loop made a span at a time, a little ahead of playback, into a small ring of spans
-// that the audio device reads, so the loop is never held whole. A first turn only measures the
-// loop's peak (its one gain, as the whole loop would be scaled); from then on spans are made for
-// playing, and the loop repeats for ever with every voice carried across its seam.
+// that the audio device reads, so the loop is never held whole. Every span is scaled by the
+// loop's one gain (as the whole loop would be), and the loop repeats for ever with every voice
+// carried across its seam.
 //
 // One producer (the sound worker, or the main thread a piece at a time) and one reader (the
 // audio device's thread) share it without locks.
@@ -74,9 +74,6 @@ private:
 
     std::unique_ptr<MusicComposer> composer_;
     Slot slots_[kSlots];
-    // Producer's: the peak of the measuring turn, then the gain applied to every span.
-    bool measured_ = false;
-    float peak_ = 0, gain_ = 1;
     uint32_t madeEpoch_ = 0;
     bool midSpan_ = false;  // some voices of the next span are in its slot
     // Spans published and spans read, counted from the start; the reader's place in its span.
