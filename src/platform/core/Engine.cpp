@@ -20,7 +20,10 @@ Engine::Engine(uint64_t seed) : random_(seed), previous_(gCurrent) {
 
 Engine::~Engine() {
     // Free everything, children before parents is not required: objects hold no owning links.
-    for (auto& o : objects_) o->life_->gone = true;
+    for (auto& o : objects_) {
+        o->life_->gone = true;
+        o->shown_ = false;
+    }
     for (auto& o : objects_)
         for (auto& b : o->behaviours_) {
             if (b->enabledCalled_) b->OnDisable();
@@ -47,6 +50,7 @@ Object* Engine::Create(std::string name, Object* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
+        raw->RefreshShown();
     }
     return raw;
 }
@@ -278,13 +282,15 @@ void Engine::UpdateAsyncLoads() {
 }
 
 void Engine::RunStarts() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    // Index loop: a Start may add behaviours, which start in this same pass.
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (!b->started_ && b->awoken_ && b->IsActiveAndEnabled()) {
             b->started_ = true;
             Deliver(b, &Behaviour::Start);
         }
     }
+    std::erase_if(unstarted_, [](Behaviour* b) { return b->started_; });
 }
 
 void Engine::RunUpdates() {
@@ -340,6 +346,7 @@ void Engine::FlushRemovals() {
             sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
         }
     std::erase_if(behaviours_, [](Behaviour* b) { return b->object_->life_->gone; });
+    std::erase_if(unstarted_, [](Behaviour* b) { return b->object_->life_->gone; });
     std::erase_if(toAwaken_, [](auto& p) { return p.second->gone; });
     std::erase_if(steps_, [](auto& s) { return s.life->gone; });
     std::erase_if(objects_, [](auto& o) { return o->life_->gone; });

@@ -170,6 +170,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Behaviour*> behaviours_;  // creation order
+    std::vector<Behaviour*> unstarted_;   // creation order, those whose Start has not run
     std::vector<std::pair<Behaviour*, std::shared_ptr<LifeFlag>>> toAwaken_;
     std::vector<Step> steps_;
     std::deque<InputEvent> inputQueue_;

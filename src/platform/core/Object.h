@@ -36,7 +36,7 @@ public:
 
     bool activeSelf() const { return active_; }
     /// Shown: this object and all its parents are active, and it has not been removed.
-    bool IsShown() const;
+    bool IsShown() const { return shown_; }
     void SetActive(bool on);
 
     Object* parent() const { return parent_; }
@@ -91,10 +91,15 @@ private:
     void Attach(std::unique_ptr<Behaviour> b);
     void ShownChanged(bool wasShown);
     void MarkGone();
+    // Recomputes the shown flag here and below, after this object's flag, parent or life changed.
+    void RefreshShown();
 
     Engine* engine_;
     uint64_t id_;
     bool active_ = true;
+    // Kept up to date by every change of an active flag, a parent or a removal, because frame
+    // calls, physics and queries ask for it about every object many times a frame.
+    bool shown_ = true;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
