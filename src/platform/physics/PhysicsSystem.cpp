@@ -21,6 +21,7 @@ struct PhysicsSystem::BodyEntry {
     bool fresh = true;  // created or shown again since the last step: no kinematic sweep
     bool dead = false;
     int shapeCount = 0;
+    BodyType type = BodyType::Static;  // as of the last sync; nothing changes it until the step ends
     // The object's pose as last synced, and the body's pose before the step.
     Vec2 pose;
     float angle = 0;
@@ -178,7 +179,7 @@ void PhysicsSystem::FixedStep(float dt) {
     Sync();
     for (auto& e : bodies_) {
         e->fresh = false;
-        if (world_.Type(e->id) != BodyType::Dynamic) continue;
+        if (e->type != BodyType::Dynamic) continue;
         e->bodyPose = world_.Position(e->id);
         e->bodyAngle = world_.Angle(e->id);
     }
@@ -327,8 +328,12 @@ void PhysicsSystem::DropShape(ShapeEntry& s) {
 }
 
 void PhysicsSystem::SyncRigidbody(BodyEntry& e) {
+    e.type = world_.Type(e.id);
     if (Rigidbody* rb = e.rb) {
-        if (world_.Type(e.id) != rb->type) world_.SetType(e.id, rb->type);
+        if (e.type != rb->type) {
+            world_.SetType(e.id, rb->type);
+            e.type = world_.Type(e.id);
+        }
         if (world_.IsBullet(e.id) != rb->bullet) world_.SetBullet(e.id, rb->bullet);
         if (e.keepSpeed != rb->keepSpeedOnStaticBounces) {
             e.keepSpeed = rb->keepSpeedOnStaticBounces;
@@ -350,7 +355,7 @@ void PhysicsSystem::SyncPose(BodyEntry& e) {
     bool moved = pose != e.pose || angle != e.angle;
     e.pose = pose;
     e.angle = angle;
-    bool kinematic = world_.Type(e.id) == BodyType::Kinematic;
+    bool kinematic = e.type == BodyType::Kinematic;
     // A kinematic body sweeps to its object's pose, pushing balls; one just created or shown
     // again jumps there instead.
     if (moved && (!kinematic || e.fresh)) world_.SetTransform(e.id, pose, angle);
@@ -360,7 +365,7 @@ void PhysicsSystem::SyncPose(BodyEntry& e) {
 
 void PhysicsSystem::WriteBack() {
     for (auto& e : bodies_) {
-        if (!e->active || world_.Type(e->id) != BodyType::Dynamic) continue;
+        if (!e->active || e->type != BodyType::Dynamic) continue;
         Vec2 p = world_.Position(e->id);
         float a = world_.Angle(e->id);
         // Only what the step changed: a rotation the game set survives a body that did not turn.

@@ -31,6 +31,11 @@ struct BodyRecord {
     float targetAngle = 0;
     b2Vec2 savedVelocity{0, 0};
     float savedAngularVelocity = 0;
+    // Where the last step's landing put the body; cleared by anything else that moves it or
+    // changes its shapes, type or activity.
+    bool landed = false;
+    b2Vec2 landedPosition{0, 0};
+    float landedAngle = 0;
     std::vector<uint32_t> shapes;
 };
 
