@@ -94,6 +94,7 @@ std::vector<Object*> Engine::FindAllWithTag(std::string_view tag) const {
 
 void Engine::Register(Behaviour* b) {
     toAwaken_.emplace_back(b, b->LifeOf());
+    startsDue_ = true;
 }
 
 void Engine::AwakenPending() {
@@ -282,6 +283,8 @@ void Engine::UpdateAsyncLoads() {
 }
 
 void Engine::RunStarts() {
+    if (!startsDue_) return;
+    startsDue_ = false;
     // Index loop: a Start may add behaviours, which start in this same pass.
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Behaviour* b = unstarted_[i];

@@ -191,6 +191,9 @@ private:
     int building_ = 0;
     double physicsBacklog_ = 0;
     bool removalsPending_ = false;
+    // A behaviour was registered since Start last looked: registration is the only way one
+    // becomes ready to start (woken, or shown or enabled again).
+    bool startsDue_ = false;
     bool quitRequested_ = false;
     bool sceneChanged_ = false;
     bool focused_ = true;

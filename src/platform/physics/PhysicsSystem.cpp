@@ -233,10 +233,17 @@ void PhysicsSystem::SweepBodies() {
 }
 
 bool PhysicsSystem::ResolveBody(ShapeEntry& s) {
-    bool valid = s.epoch == rigidbodyEpoch_ && !s.chain.empty();
+    bool valid = !s.chain.empty();
     for (size_t k = 0; valid && k + 1 < s.chain.size(); ++k)
         valid = s.chain[k]->parent() == s.chain[k + 1];
     if (valid && !s.body->rb) valid = s.chain.back()->parent() == nullptr;
+    if (valid && s.epoch != rigidbodyEpoch_) {
+        // Rigidbodies are never taken off, so the walk below can only end elsewhere now if one
+        // appeared on an object it passed through before reaching the body's own.
+        size_t passed = s.body->rb ? s.chain.size() - 1 : s.chain.size();
+        for (size_t k = 0; valid && k < passed; ++k) valid = !s.chain[k]->Get<Rigidbody>();
+        if (valid) s.epoch = rigidbodyEpoch_;
+    }
     if (valid) return false;
 
     s.epoch = rigidbodyEpoch_;
