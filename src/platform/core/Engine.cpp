@@ -300,7 +300,8 @@ void Engine::RunUpdates() {
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->IsActiveAndEnabled()) Deliver(b, &Behaviour::Update);
+        // IsActiveAndEnabled, read in place: this runs for every behaviour every frame.
+        if (b->started_ && b->enabled_ && b->object_->shown_) Deliver(b, &Behaviour::Update);
     }
 }
 
