@@ -32,8 +32,9 @@ constexpr int kRuns = 20;     // stretches measured per benchmark run
 
 using Clock = std::chrono::steady_clock;
 
-// Copies `from` into `world` with its fixtures; the copy's type is `type`.
-b2Body* CopyBody(b2World& world, const b2Body& from, b2BodyType type) {
+// Copies `from` into `world` with the fixtures `keep` accepts; the copy's type is `type`.
+template <class Keep>
+b2Body* CopyBody(b2World& world, const b2Body& from, b2BodyType type, Keep keep) {
     b2BodyDef def;
     def.type = type;
     def.position = from.GetPosition();
@@ -49,6 +50,7 @@ b2Body* CopyBody(b2World& world, const b2Body& from, b2BodyType type) {
     def.gravityScale = from.GetGravityScale();
     b2Body* copy = world.CreateBody(&def);
     for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+        if (!keep(*f)) continue;
         b2FixtureDef fd;
         fd.shape = f->GetShape();
         fd.friction = f->GetFriction();
@@ -62,16 +64,23 @@ b2Body* CopyBody(b2World& world, const b2Body& from, b2BodyType type) {
     return copy;
 }
 
-// A body is still the one seen at the start while it keeps its type and first shape (Box2D
-// reuses the memory of removed bodies).
+// A body is still the one first seen while it keeps its type, its first shape and which of
+// its shapes are on (Box2D reuses the memory of removed bodies; a shape switched on or off
+// changes what the copy should hold).
 struct Identity {
     b2BodyType type;
     b2Shape::Type shape;
     float radius;
-    static Identity Of(const b2Body& b) {
+    uint64_t on;
+    template <class On>
+    static Identity Of(const b2Body& b, On isOn) {
         const b2Fixture* f = b.GetFixtureList();
+        uint64_t bits = 0;
+        int i = 0;
+        for (const b2Fixture* g = f; g; g = g->GetNext(), ++i)
+            if (isOn(*g)) bits |= uint64_t{1} << (i % 64);
         return {b.GetType(), f ? f->GetType() : b2Shape::e_typeCount,
-                f ? f->GetShape()->m_radius : 0};
+                f ? f->GetShape()->m_radius : 0, bits};
     }
     bool operator==(const Identity&) const = default;
 };
@@ -100,6 +109,7 @@ struct Recording {
             bool seen;
         };
         std::unordered_map<const b2Body*, Live> live;
+        auto on = [&](const b2Fixture& f) { return game.physics().world().IsOn(f); };
         // Bodies take part once they are on and have a shape (a spawned object's shapes come
         // with the next step).
         auto scan = [&](int step) {
@@ -107,7 +117,7 @@ struct Recording {
             for (const b2Body* b = source.GetBodyList(); b; b = b->GetNext()) {
                 if (!b->IsEnabled() || !b->GetFixtureList()) continue;
                 auto it = live.find(b);
-                if (it != live.end() && it->second.identity == Identity::Of(*b)) {
+                if (it != live.end() && it->second.identity == Identity::Of(*b, on)) {
                     Entry& e = entries[it->second.entry];
                     it->second.seen = true;
                     const b2Transform& was = e.poses.empty() ? e.copy->GetTransform() : e.poses.back();
@@ -122,8 +132,9 @@ struct Recording {
                     entries[it->second.entry].gone = step;
                     live.erase(it);
                 }
-                live[b] = {entries.size(), Identity::Of(*b), true};
-                entries.push_back({CopyBody(bodies, *b, b->GetType()), step});
+                live[b] = {entries.size(), Identity::Of(*b, on), true};
+                // Shapes the game has switched off take part in nothing: the copy goes without them.
+                entries.push_back({CopyBody(bodies, *b, b->GetType(), on), step});
             }
             for (auto it = live.begin(); it != live.end();) {
                 if (it->second.seen) {
@@ -210,7 +221,8 @@ struct BareWorld {
     }
     void Add(const Recording& rec, size_t i) {
         const Recording::Entry& e = rec.entries[i];
-        bodies[i] = CopyBody(world, *e.copy, e.moves ? b2_kinematicBody : e.copy->GetType());
+        bodies[i] = CopyBody(world, *e.copy, e.moves ? b2_kinematicBody : e.copy->GetType(),
+                             [](const b2Fixture&) { return true; });
     }
 };
 

@@ -543,4 +543,8 @@ const b2World& PhysicsWorld::Box2dWorld() const {
     return impl_->world;
 }
 
+bool PhysicsWorld::IsOn(const b2Fixture& fixture) const {
+    return impl_->records.ShapeAt(RecordTable::SlotOf(&fixture)).enabled;
+}
+
 }  // namespace gb
