@@ -69,8 +69,7 @@ Object* Object::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-Vec3 Object::Position() const {
-    if (!parent_) return localPosition;
+Vec3 Object::PositionUnder() const {
     Vec2 p = parent_->TransformPoint(localPosition.xy());
     return {p.x, p.y, parent_->Position().z + localPosition.z};
 }
@@ -82,10 +81,6 @@ void Object::SetPosition(Vec3 world) {
     }
     Vec2 p = parent_->InverseTransformPoint(world.xy());
     localPosition = {p.x, p.y, world.z - parent_->Position().z};
-}
-
-float Object::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation : localRotation;
 }
 
 void Object::SetRotation(float worldDegrees) {

@@ -387,13 +387,15 @@ void PhysicsSystem::Dispatch() {
     auto touchable = [](const ShapeEntry* s) {
         return s && !s->life->gone && s->collider->enabled() && s->object->IsShown();
     };
-    world_.DispatchEvents([&](const ContactEvent& ev) {
+    // The step's events stay as they are while callbacks run: only a step records more.
+    for (const ContactEvent& ev : world_.Events()) {
+        if (!world_.IsCurrent(ev)) continue;
         auto a = shapeById_.find(ev.shapeA.value), b = shapeById_.find(ev.shapeB.value);
-        if (a == shapeById_.end() || b == shapeById_.end()) return;
+        if (a == shapeById_.end() || b == shapeById_.end()) continue;
         ShapeEntry* sa = a->second;
         ShapeEntry* sb = b->second;
         // Earlier callbacks of this step may have removed, hidden or switched off either side.
-        if (!touchable(sa) || !touchable(sb)) return;
+        if (!touchable(sa) || !touchable(sb)) continue;
         // Copies: the callbacks may change either collider's tag. The entries, and the life
         // flags they hold, last until the next sync, so plain pointers to the flags do.
         std::string tagA = sa->tag, tagB = sb->tag;
@@ -401,7 +403,7 @@ void PhysicsSystem::Dispatch() {
         const LifeFlag* lifeB = sb->life.get();
         Deliver(*sa, *sb, tagB, ev.phase);
         if (!lifeA->freed && !lifeB->freed) Deliver(*sb, *sa, tagA, ev.phase);
-    });
+    }
 }
 
 void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,
