@@ -35,6 +35,7 @@ struct PhysicsSystem::ShapeEntry {
     std::shared_ptr<LifeFlag> life;
     BodyEntry* body = nullptr;
     std::vector<Object*> chain;  // this object up to the body object (or to the root)
+    std::vector<size_t> behaviourCounts;  // of each object of the chain, when it was walked
     uint64_t epoch = 0;
     ShapeId id;
     std::vector<float> signature;  // what the shape was last built (or tried) from
@@ -228,6 +229,7 @@ void PhysicsSystem::SweepBodies() {
             s->collider->shape_ = {};
             s->body = nullptr;
             s->chain.clear();
+            s->behaviourCounts.clear();
         }
     std::erase_if(bodies_, [](auto& e) { return e->dead; });
 }
@@ -238,19 +240,27 @@ bool PhysicsSystem::ResolveBody(ShapeEntry& s) {
         valid = s.chain[k]->parent() == s.chain[k + 1];
     if (valid && !s.body->rb) valid = s.chain.back()->parent() == nullptr;
     if (valid && s.epoch != rigidbodyEpoch_) {
-        // Rigidbodies are never taken off, so the walk below can only end elsewhere now if one
-        // appeared on an object it passed through before reaching the body's own.
+        // Behaviours are never taken off, so the walk below can only end elsewhere now if a
+        // Rigidbody was added to an object it passed through before reaching the body's own;
+        // an object with no behaviour added since has none.
         size_t passed = s.body->rb ? s.chain.size() - 1 : s.chain.size();
-        for (size_t k = 0; valid && k < passed; ++k) valid = !s.chain[k]->Get<Rigidbody>();
+        for (size_t k = 0; valid && k < passed; ++k) {
+            size_t count = s.chain[k]->behaviours().size();
+            if (count == s.behaviourCounts[k]) continue;
+            valid = !s.chain[k]->Get<Rigidbody>();
+            s.behaviourCounts[k] = count;
+        }
         if (valid) s.epoch = rigidbodyEpoch_;
     }
     if (valid) return false;
 
     s.epoch = rigidbodyEpoch_;
     s.chain.clear();
+    s.behaviourCounts.clear();
     Object* bodyObject = nullptr;
     for (Object* o = s.object; o; o = o->parent()) {
         s.chain.push_back(o);
+        s.behaviourCounts.push_back(o->behaviours().size());
         if (o->Get<Rigidbody>()) {
             bodyObject = o;
             break;
