@@ -301,7 +301,8 @@ void Engine::RunUpdates() {
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         // IsActiveAndEnabled, read in place: this runs for every behaviour every frame.
-        if (b->started_ && b->enabled_ && b->object_->shown_) Deliver(b, &Behaviour::Update);
+        if (!b->noUpdate_ && b->started_ && b->enabled_ && b->object_->shown_)
+            Deliver(b, &Behaviour::Update);
     }
 }
 
