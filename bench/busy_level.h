@@ -1,5 +1,5 @@
 #pragma once
-// Level 10-18, the busiest level (52 rings in turning bands), in play as the game runs it
+// Level 10-18, the busiest level (52 rings), in play as the game runs it
 // headless: the round started, the ball launched and split by multi-ball power-ups. Every start
 // is the same: a fresh game on the same seed, save folder and wall clock, so a benchmark of it
 // measures the code and not where a run happened to go.

@@ -1,10 +1,11 @@
-// One stretch of play of the busiest level (10-18: 52 rings in turning bands, the balls split
-// by multi-ball) through the engine, its physics and the round's behaviours, against bare
-// Box2D stepping a copy of the very same bodies through the same game time. Both start from the
-// same moment every run (see BusyLevel). The bare world is the level's world cloned body by
-// body; the bodies the game moves (rings turned with their bands) are kinematic there and
-// follow the poses the game gave them step by step, and a body the game removes during the
-// stretch goes from the copy at the same step.
+// Two seconds of play of the busiest level (10-18: 52 rings, the ball split by multi-ball,
+// score pickups raining from broken rings) through the engine, its physics and the round's
+// behaviours, against bare Box2D stepping a copy of the very same bodies through the same game
+// time. Both start from the same moment every run (see BusyLevel). The bare world replays, body
+// for body, what the game's world held: the bodies there at the start, those the game added
+// (pickups, shots) and removed (broken rings, caught pickups) at the step it did, without the
+// shapes the game had switched off; static or kinematic bodies the game placed (rings turned
+// with their bands in other levels, paddles) are kinematic there and follow the game's poses.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
