@@ -87,7 +87,7 @@ void BM_Level1018Frame(benchmark::State& state) {
     gb::BusyLevel level;
     gb::SdlPainter painter(target.renderer);
     painter.LoadFonts(nullptr);
-    level.game.Render(painter);  // warms the caches
+    level.game().Render(painter);  // warms the caches
     target.Finish();
     painter.ResetStats();
     int frames = 0;
@@ -95,14 +95,14 @@ void BM_Level1018Frame(benchmark::State& state) {
         state.PauseTiming();
         // A few seconds of play, then the same start again, so that the arena stays as busy.
         if (++frames % 180 == 0) level.Restart();
-        level.game.Frame(kFrame);
+        level.game().Frame(kFrame);
         state.ResumeTiming();
-        level.game.Render(painter);
+        level.game().Render(painter);
         painter.Flush();
         target.Finish();
     }
     // Drawn again without presenting, so that the read-back finds the frame.
-    level.game.Render(painter);
+    level.game().Render(painter);
     painter.Flush();
     target.Save("level", gl);
     const auto& s = painter.GetStats();

@@ -10,8 +10,9 @@ float FlashBehavior::AlphaAt(float t) {
 
 void FlashBehavior::Update() {
     flashTime += Time::deltaTime;
-    Visual* v = object()->Get<Visual>();
-    if (v) {
+    // Behaviours are only ever added after the others, so the first Visual found stays the first.
+    if (!visual_) visual_ = object()->Get<Visual>();
+    if (Visual* v = visual_) {
         temp = v->color;
         temp.a = AlphaAt(flashTime);
         v->color = temp;

@@ -6,6 +6,8 @@
 
 namespace gb {
 
+class Visual;
+
 class FlashBehavior : public Behaviour {
 public:
     static constexpr float kLife = 2.6f;
@@ -19,6 +21,9 @@ public:
 
     /// Opacity at `t` seconds: 10 t - 0.2 up to 0.1 s, then 0.84 - 0.4 t (below 0 as it is).
     static float AlphaAt(float t);
+
+private:
+    Visual* visual_ = nullptr;  // this object's picture, once found
 };
 
 }  // namespace gb

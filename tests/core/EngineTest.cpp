@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,56 @@ TEST_F(EngineTest, AScreenSizeChangeIsToldAtOnceToShownBehavioursOnly) {
     engine.SetScreenSize(1920, 1080);  // no change
     EXPECT_EQ(gLog, (std::vector<std::string>{"shown.OnScreenResize 1920"}));
     EXPECT_EQ(engine.input().screenHeight, 1080);
+}
+
+// Objects keep their shown flag instead of asking their parents each time: after every change of
+// an active flag, a parent or a removal it must agree with walking up the parents.
+TEST_F(EngineTest, ShownFollowsActiveFlagsParentsAndRemovals) {
+    Object* a = engine.Create("a");
+    Object* b = engine.Create("b", a);
+    Object* c = engine.Create("c", b);
+    Object* d = engine.Create("d");
+    Object* all[] = {a, b, c, d};
+    auto walked = [](const Object* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf() || o->IsGone()) return false;
+        return true;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> run;
+    } steps[] = {
+        {"a off", [&] { a->SetActive(false); }},
+        {"c off under a hidden a", [&] { c->SetActive(false); }},
+        {"a on", [&] { a->SetActive(true); }},
+        {"c on", [&] { c->SetActive(true); }},
+        {"d off", [&] { d->SetActive(false); }},
+        {"b under the hidden d", [&] { b->SetParent(d); }},
+        {"d on", [&] { d->SetActive(true); }},
+        {"b back to a root", [&] { b->SetParent(nullptr); }},
+        {"b off, c under a", [&] { b->SetActive(false), c->SetParent(a); }},
+        {"a removed", [&] { a->Remove(); }},
+    };
+    for (const auto& s : steps) {
+        s.run();
+        for (const Object* o : all) EXPECT_EQ(o->IsShown(), walked(o)) << s.step << ": " << o->name;
+    }
+    Object* e = engine.Create("e", b);
+    EXPECT_FALSE(e->IsShown());
+    EXPECT_TRUE(engine.Create("f", d)->IsShown());
+}
+
+// Start runs in the first frame a behaviour is woken, shown and enabled, however late that is.
+TEST_F(EngineTest, StartWaitsForABehaviourSwitchedOnLater) {
+    Recorder* r = AddRecorder(engine, "late");
+    r->SetEnabled(false);
+    engine.Awaken();
+    for (int i = 0; i < 3; ++i) engine.Frame(0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"late.Awake"}));
+    r->SetEnabled(true);
+    engine.Frame(0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start",
+                                              "late.Update"}));
 }
 
 TEST_F(EngineTest, SpawnPlacesTemplateWithNoRotationAndWakesItAfterItIsConfigured) {

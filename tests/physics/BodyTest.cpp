@@ -75,6 +75,31 @@ TEST_F(PhysicsTest, KinematicTargetTurnsTheShortWayRound) {
     EXPECT_GT(Vec2::Dot(world.LinearVelocity(ball), Vec2{1, 0}.Rotated(200)), 300);
 }
 
+// A paddle standing still is not placed again after each step, but placing it also made Box2D
+// look for new contacts at the start of the next step: a shape switched on against it must
+// still touch it in the very next step, as it did when the paddle was placed every time.
+TEST_F(PhysicsTest, ShapeSwitchedOnAgainstAStandingPaddleTouchesItInTheNextStep) {
+    BodyId arm = PaddleArm(world);
+    BodyDef def;
+    def.type = BodyType::Dynamic;
+    def.position = kCentre + Vec2{0, -100};  // inside the paddle's box
+    BodyId ball = world.CreateBody(def);
+    ShapeDef off = Bouncy();
+    off.enabled = false;
+    ShapeId shape = world.AddCircle(ball, {}, 8, off);
+    for (int i = 0; i < 3; ++i) {
+        world.SetKinematicTarget(arm, kCentre, 0);
+        world.Step(kStep);
+        EXPECT_EQ(Count(world.Events(), ContactPhase::Contact), 0);
+    }
+    world.SetEnabled(shape, true);
+    world.SetKinematicTarget(arm, kCentre, 0);
+    world.Step(kStep);
+    EXPECT_EQ(Count(world.Events(), ContactPhase::Contact), 1);
+    EXPECT_EQ(world.Position(arm), kCentre);
+    EXPECT_EQ(world.Angle(arm), 0);
+}
+
 TEST_F(PhysicsTest, SwitchingKinematicAndDynamicOutsideTheStep) {
     BodyId held = Ball(kCentre, {}, 100);
     BodyId other = Ball(kCentre + Vec2{-60, 0}, {200, 0}, 101);

@@ -15,6 +15,11 @@ const std::shared_ptr<LifeFlag>& Behaviour::LifeOf() const {
     return object_->LifeOf();
 }
 
+void Behaviour::Update() {
+    // Reached only by classes without a frame step of their own, which need no further calls.
+    noUpdate_ = true;
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled_ && object_->IsShown();
 }

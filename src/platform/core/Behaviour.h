@@ -28,7 +28,7 @@ public:
     virtual void Awake() {}      ///< once, when first shown after creation
     virtual void OnEnable() {}   ///< each time it becomes shown and enabled
     virtual void Start() {}      ///< once, just before its first frame step
-    virtual void Update() {}     ///< every frame while shown and enabled
+    virtual void Update();       ///< every frame while shown and enabled
     virtual void OnDisable() {}  ///< each time it stops being shown and enabled
     virtual void OnDestroy() {}  ///< when its object is freed (after OnDisable)
     virtual void OnContact(Object* /*other*/, const std::string& /*otherTag*/) {}
@@ -70,6 +70,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool noUpdate_ = false;       // the class has no frame step: frames pass it by
     uint64_t order_ = 0;          // creation order across the engine
 };
 

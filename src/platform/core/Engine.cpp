@@ -20,7 +20,10 @@ Engine::Engine(uint64_t seed) : random_(seed), previous_(gCurrent) {
 
 Engine::~Engine() {
     // Free everything, children before parents is not required: objects hold no owning links.
-    for (auto& o : objects_) o->life_->gone = true;
+    for (auto& o : objects_) {
+        o->life_->gone = true;
+        o->shown_ = false;
+    }
     for (auto& o : objects_)
         for (auto& b : o->behaviours_) {
             if (b->enabledCalled_) b->OnDisable();
@@ -47,6 +50,7 @@ Object* Engine::Create(std::string name, Object* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(raw);
+        raw->RefreshShown();
     }
     return raw;
 }
@@ -90,6 +94,7 @@ std::vector<Object*> Engine::FindAllWithTag(std::string_view tag) const {
 
 void Engine::Register(Behaviour* b) {
     toAwaken_.emplace_back(b, b->LifeOf());
+    startsDue_ = true;
 }
 
 void Engine::AwakenPending() {
@@ -288,20 +293,26 @@ void Engine::UpdateAsyncLoads() {
 }
 
 void Engine::RunStarts() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    if (!startsDue_) return;
+    startsDue_ = false;
+    // Index loop: a Start may add behaviours, which start in this same pass.
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (!b->started_ && b->awoken_ && b->IsActiveAndEnabled()) {
             b->started_ = true;
             Deliver(b, &Behaviour::Start);
         }
     }
+    std::erase_if(unstarted_, [](Behaviour* b) { return b->started_; });
 }
 
 void Engine::RunUpdates() {
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->IsActiveAndEnabled()) Deliver(b, &Behaviour::Update);
+        // IsActiveAndEnabled, read in place: this runs for every behaviour every frame.
+        if (!b->noUpdate_ && b->started_ && b->enabled_ && b->object_->shown_)
+            Deliver(b, &Behaviour::Update);
     }
 }
 
@@ -350,6 +361,7 @@ void Engine::FlushRemovals() {
             sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
         }
     std::erase_if(behaviours_, [](Behaviour* b) { return b->object_->life_->gone; });
+    std::erase_if(unstarted_, [](Behaviour* b) { return b->object_->life_->gone; });
     std::erase_if(toAwaken_, [](auto& p) { return p.second->gone; });
     std::erase_if(steps_, [](auto& s) { return s.life->gone; });
     std::erase_if(objects_, [](auto& o) { return o->life_->gone; });

@@ -174,6 +174,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Behaviour*> behaviours_;  // creation order
+    std::vector<Behaviour*> unstarted_;   // creation order, those whose Start has not run
     std::vector<std::pair<Behaviour*, std::shared_ptr<LifeFlag>>> toAwaken_;
     std::vector<Step> steps_;
     std::deque<InputEvent> inputQueue_;
@@ -194,6 +195,9 @@ private:
     int building_ = 0;
     double physicsBacklog_ = 0;
     bool removalsPending_ = false;
+    // A behaviour was registered since Start last looked: registration is the only way one
+    // becomes ready to start (woken, or shown or enabled again).
+    bool startsDue_ = false;
     bool quitRequested_ = false;
     bool sceneChanged_ = false;
     bool focused_ = true;

@@ -13,17 +13,20 @@ Object::~Object() {
     life_->freed = true;
 }
 
-bool Object::IsShown() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_ || o->life_->gone) return false;
-    return true;
+void Object::RefreshShown() {
+    bool now = active_ && !life_->gone && (!parent_ || parent_->shown_);
+    // Everything below follows this flag alone, so an unchanged flag leaves it as it is.
+    if (now == shown_) return;
+    shown_ = now;
+    for (auto* c : children_) c->RefreshShown();
 }
 
 void Object::SetActive(bool on) {
     if (active_ == on) return;
-    bool wasShown = IsShown();
+    bool wasShown = shown_;
     active_ = on;
-    if (wasShown != IsShown()) ShownChanged(wasShown);
+    RefreshShown();
+    if (wasShown != shown_) ShownChanged(wasShown);
 }
 
 void Object::ShownChanged(bool wasShown) {
@@ -52,6 +55,7 @@ void Object::SetParent(Object* newParent) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshShown();
     SetPosition(world);
     SetRotation(rot);
     if (wasShown != IsShown()) ShownChanged(wasShown);
@@ -65,8 +69,7 @@ Object* Object::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-Vec3 Object::Position() const {
-    if (!parent_) return localPosition;
+Vec3 Object::PositionUnder() const {
     Vec2 p = parent_->TransformPoint(localPosition.xy());
     return {p.x, p.y, parent_->Position().z + localPosition.z};
 }
@@ -78,10 +81,6 @@ void Object::SetPosition(Vec3 world) {
     }
     Vec2 p = parent_->InverseTransformPoint(world.xy());
     localPosition = {p.x, p.y, world.z - parent_->Position().z};
-}
-
-float Object::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation : localRotation;
 }
 
 void Object::SetRotation(float worldDegrees) {
@@ -113,6 +112,7 @@ void Object::Attach(std::unique_ptr<Behaviour> b) {
     Behaviour* raw = b.get();
     behaviours_.push_back(std::move(b));
     engine_->behaviours_.push_back(raw);
+    engine_->unstarted_.push_back(raw);
     engine_->Register(raw);
 }
 
@@ -124,6 +124,7 @@ void Object::Remove() {
 
 void Object::MarkGone() {
     life_->gone = true;
+    shown_ = false;
     for (auto* c : children_) c->MarkGone();
 }
 

@@ -36,7 +36,7 @@ public:
 
     bool activeSelf() const { return active_; }
     /// Shown: this object and all its parents are active, and it has not been removed.
-    bool IsShown() const;
+    bool IsShown() const { return shown_; }
     void SetActive(bool on);
 
     Object* parent() const { return parent_; }
@@ -46,9 +46,10 @@ public:
     void SetParent(Object* newParent);
     Object* FindChild(const std::string& childName) const;  ///< depth-first, any depth
 
-    Vec3 Position() const;
+    Vec3 Position() const { return parent_ ? PositionUnder() : localPosition; }
     void SetPosition(Vec3 world);
-    float Rotation() const;  ///< world rotation in degrees
+    /// World rotation in degrees.
+    float Rotation() const { return parent_ ? parent_->Rotation() + localRotation : localRotation; }
     void SetRotation(float worldDegrees);
     Vec2 LossyScale() const;
     /// Maps a point from this object's local space to world space, and back.
@@ -89,12 +90,18 @@ private:
     friend class Engine;
     Object(Engine* engine, uint64_t id, std::string objectName);
     void Attach(std::unique_ptr<Behaviour> b);
+    Vec3 PositionUnder() const;  // Position of an object with a parent
     void ShownChanged(bool wasShown);
     void MarkGone();
+    // Recomputes the shown flag here and below, after this object's flag, parent or life changed.
+    void RefreshShown();
 
     Engine* engine_;
     uint64_t id_;
     bool active_ = true;
+    // Kept up to date by every change of an active flag, a parent or a removal, because frame
+    // calls, physics and queries ask for it about every object many times a frame.
+    bool shown_ = true;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -21,6 +21,7 @@ struct PhysicsSystem::BodyEntry {
     bool fresh = true;  // created or shown again since the last step: no kinematic sweep
     bool dead = false;
     int shapeCount = 0;
+    BodyType type = BodyType::Static;  // as of the last sync; nothing changes it until the step ends
     // The object's pose as last synced, and the body's pose before the step.
     Vec2 pose;
     float angle = 0;
@@ -34,6 +35,7 @@ struct PhysicsSystem::ShapeEntry {
     std::shared_ptr<LifeFlag> life;
     BodyEntry* body = nullptr;
     std::vector<Object*> chain;  // this object up to the body object (or to the root)
+    std::vector<size_t> behaviourCounts;  // of each object of the chain, when it was walked
     uint64_t epoch = 0;
     ShapeId id;
     std::vector<float> signature;  // what the shape was last built (or tried) from
@@ -178,7 +180,7 @@ void PhysicsSystem::FixedStep(float dt) {
     Sync();
     for (auto& e : bodies_) {
         e->fresh = false;
-        if (world_.Type(e->id) != BodyType::Dynamic) continue;
+        if (e->type != BodyType::Dynamic) continue;
         e->bodyPose = world_.Position(e->id);
         e->bodyAngle = world_.Angle(e->id);
     }
@@ -227,22 +229,38 @@ void PhysicsSystem::SweepBodies() {
             s->collider->shape_ = {};
             s->body = nullptr;
             s->chain.clear();
+            s->behaviourCounts.clear();
         }
     std::erase_if(bodies_, [](auto& e) { return e->dead; });
 }
 
 bool PhysicsSystem::ResolveBody(ShapeEntry& s) {
-    bool valid = s.epoch == rigidbodyEpoch_ && !s.chain.empty();
+    bool valid = !s.chain.empty();
     for (size_t k = 0; valid && k + 1 < s.chain.size(); ++k)
         valid = s.chain[k]->parent() == s.chain[k + 1];
     if (valid && !s.body->rb) valid = s.chain.back()->parent() == nullptr;
+    if (valid && s.epoch != rigidbodyEpoch_) {
+        // Behaviours are never taken off, so the walk below can only end elsewhere now if a
+        // Rigidbody was added to an object it passed through before reaching the body's own;
+        // an object with no behaviour added since has none.
+        size_t passed = s.body->rb ? s.chain.size() - 1 : s.chain.size();
+        for (size_t k = 0; valid && k < passed; ++k) {
+            size_t count = s.chain[k]->behaviours().size();
+            if (count == s.behaviourCounts[k]) continue;
+            valid = !s.chain[k]->Get<Rigidbody>();
+            s.behaviourCounts[k] = count;
+        }
+        if (valid) s.epoch = rigidbodyEpoch_;
+    }
     if (valid) return false;
 
     s.epoch = rigidbodyEpoch_;
     s.chain.clear();
+    s.behaviourCounts.clear();
     Object* bodyObject = nullptr;
     for (Object* o = s.object; o; o = o->parent()) {
         s.chain.push_back(o);
+        s.behaviourCounts.push_back(o->behaviours().size());
         if (o->Get<Rigidbody>()) {
             bodyObject = o;
             break;
@@ -327,8 +345,12 @@ void PhysicsSystem::DropShape(ShapeEntry& s) {
 }
 
 void PhysicsSystem::SyncRigidbody(BodyEntry& e) {
+    e.type = world_.Type(e.id);
     if (Rigidbody* rb = e.rb) {
-        if (world_.Type(e.id) != rb->type) world_.SetType(e.id, rb->type);
+        if (e.type != rb->type) {
+            world_.SetType(e.id, rb->type);
+            e.type = world_.Type(e.id);
+        }
         if (world_.IsBullet(e.id) != rb->bullet) world_.SetBullet(e.id, rb->bullet);
         if (e.keepSpeed != rb->keepSpeedOnStaticBounces) {
             e.keepSpeed = rb->keepSpeedOnStaticBounces;
@@ -350,7 +372,7 @@ void PhysicsSystem::SyncPose(BodyEntry& e) {
     bool moved = pose != e.pose || angle != e.angle;
     e.pose = pose;
     e.angle = angle;
-    bool kinematic = world_.Type(e.id) == BodyType::Kinematic;
+    bool kinematic = e.type == BodyType::Kinematic;
     // A kinematic body sweeps to its object's pose, pushing balls; one just created or shown
     // again jumps there instead.
     if (moved && (!kinematic || e.fresh)) world_.SetTransform(e.id, pose, angle);
@@ -360,7 +382,7 @@ void PhysicsSystem::SyncPose(BodyEntry& e) {
 
 void PhysicsSystem::WriteBack() {
     for (auto& e : bodies_) {
-        if (!e->active || world_.Type(e->id) != BodyType::Dynamic) continue;
+        if (!e->active || e->type != BodyType::Dynamic) continue;
         Vec2 p = world_.Position(e->id);
         float a = world_.Angle(e->id);
         // Only what the step changed: a rotation the game set survives a body that did not turn.
@@ -375,13 +397,15 @@ void PhysicsSystem::Dispatch() {
     auto touchable = [](const ShapeEntry* s) {
         return s && !s->life->gone && s->collider->enabled() && s->object->IsShown();
     };
-    world_.DispatchEvents([&](const ContactEvent& ev) {
+    // The step's events stay as they are while callbacks run: only a step records more.
+    for (const ContactEvent& ev : world_.Events()) {
+        if (!world_.IsCurrent(ev)) continue;
         auto a = shapeById_.find(ev.shapeA.value), b = shapeById_.find(ev.shapeB.value);
-        if (a == shapeById_.end() || b == shapeById_.end()) return;
+        if (a == shapeById_.end() || b == shapeById_.end()) continue;
         ShapeEntry* sa = a->second;
         ShapeEntry* sb = b->second;
         // Earlier callbacks of this step may have removed, hidden or switched off either side.
-        if (!touchable(sa) || !touchable(sb)) return;
+        if (!touchable(sa) || !touchable(sb)) continue;
         // Copies: the callbacks may change either collider's tag. The entries, and the life
         // flags they hold, last until the next sync, so plain pointers to the flags do.
         std::string tagA = sa->tag, tagB = sb->tag;
@@ -389,7 +413,7 @@ void PhysicsSystem::Dispatch() {
         const LifeFlag* lifeB = sb->life.get();
         Deliver(*sa, *sb, tagB, ev.phase);
         if (!lifeA->freed && !lifeB->freed) Deliver(*sb, *sa, tagA, ev.phase);
-    });
+    }
 }
 
 void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,

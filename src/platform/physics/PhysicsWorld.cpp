@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/Polyline.h"
@@ -22,6 +23,12 @@ b2Vec2 ToB2(Vec2 v) {
 }
 Vec2 FromB2(b2Vec2 v) {
     return {v.x * kScale, v.y * kScale};
+}
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool SameBits(b2Vec2 a, b2Vec2 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
 }
 bool Finite(float v) {
     return std::isfinite(v);
@@ -84,10 +91,23 @@ struct PhysicsWorld::Impl {
     RecordTable records;
     ContactRecorder recorder{records};
     b2World world{b2Vec2(0, 0)};
+    // A body without shapes, never in a contact or a query: placing it only tells Box2D to look
+    // for new contacts at the start of the next step, as placing any body does.
+    b2Body* contactSearch = nullptr;
 
     Impl() {
         world.SetContactListener(&recorder);
         world.SetContactFilter(&recorder);
+        b2BodyDef def;
+        def.userData.pointer = UINTPTR_MAX;
+        contactSearch = world.CreateBody(&def);
+    }
+
+    // Everything that may move a body or rebuild its broad-phase boxes outside a step.
+    BodyRecord* Unlanded(BodyId id) {
+        BodyRecord* r = records.Body(id);
+        if (r) r->landed = false;
+        return r;
     }
 
     b2Body* Body(BodyId id) const {
@@ -98,7 +118,7 @@ struct PhysicsWorld::Impl {
     // Creates one fixture per given shape, all under one handle.
     ShapeId Attach(BodyId id, const ShapeDef& def, std::initializer_list<const b2Shape*> shapes,
                    int pointCount, std::string* error) {
-        BodyRecord* body = records.Body(id);
+        BodyRecord* body = Unlanded(id);
         if (!body) {
             Fail(error, "shape added to a body that does not exist");
             return {};
@@ -209,7 +229,8 @@ float PhysicsWorld::Angle(BodyId id) const {
 }
 
 void PhysicsWorld::SetTransform(BodyId id, Vec2 position, float angleDegrees) {
-    b2Body* b = impl_->Body(id);
+    BodyRecord* r = impl_->Unlanded(id);
+    b2Body* b = r ? r->body : nullptr;
     if (!b || !Finite(position) || !Finite(angleDegrees)) return;
     b->SetTransform(ToB2(position), angleDegrees * kDegToRad);
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
@@ -259,7 +280,8 @@ BodyType PhysicsWorld::Type(BodyId id) const {
 }
 
 void PhysicsWorld::SetType(BodyId id, BodyType type) {
-    b2Body* b = impl_->Body(id);
+    BodyRecord* r = impl_->Unlanded(id);
+    b2Body* b = r ? r->body : nullptr;
     if (b && b->GetType() != ToB2(type)) b->SetType(ToB2(type));
 }
 
@@ -278,7 +300,7 @@ bool PhysicsWorld::IsActive(BodyId id) const {
 }
 
 void PhysicsWorld::SetActive(BodyId id, bool active) {
-    if (b2Body* b = impl_->Body(id)) b->SetEnabled(active);
+    if (BodyRecord* r = impl_->Unlanded(id)) r->body->SetEnabled(active);
 }
 
 void PhysicsWorld::SetKeepSpeedOnStaticBounces(BodyId id, bool keep) {
@@ -355,6 +377,7 @@ void PhysicsWorld::DestroyShape(ShapeId id) {
     ShapeRecord* r = impl_->records.Shape(id);
     if (!r) return;
     BodyRecord& body = impl_->records.BodyAt(r->bodySlot);
+    body.landed = false;
     for (b2Fixture* f : r->fixtures) {
         if (f) body.body->DestroyFixture(f);
     }
@@ -441,8 +464,22 @@ void PhysicsWorld::Step(float dt) {
     for (BodyRecord& r : bodies) {
         if (!r.body) continue;
         if (r.hasTarget) {
-            // Box2D caps a step's travel and turn; land exactly on the pose asked for.
-            r.body->SetTransform(r.targetPosition, r.targetAngle);
+            // Box2D caps a step's travel and turn; land exactly on the pose asked for. A body
+            // that stood still where the last landing put it is there already: placing it again
+            // would only recompute its boxes unchanged, so just ask for the contact search that
+            // placing it would ask for.
+            bool stood = r.landed && SameBits(r.landedPosition, r.targetPosition) &&
+                         SameBits(r.landedAngle, r.targetAngle) &&
+                         SameBits(r.body->GetPosition(), r.targetPosition) &&
+                         SameBits(r.body->GetAngle(), r.targetAngle);
+            if (stood) {
+                impl_->contactSearch->SetTransform(b2Vec2(0, 0), 0);
+            } else {
+                r.body->SetTransform(r.targetPosition, r.targetAngle);
+                r.landed = true;
+                r.landedPosition = r.targetPosition;
+                r.landedAngle = r.targetAngle;
+            }
             r.body->SetLinearVelocity(r.savedVelocity);
             r.body->SetAngularVelocity(r.savedAngularVelocity);
             r.hasTarget = false;
@@ -504,6 +541,10 @@ bool PhysicsWorld::RayCast(Vec2 from, Vec2 to, RayHit* hit) const {
 
 const b2World& PhysicsWorld::Box2dWorld() const {
     return impl_->world;
+}
+
+bool PhysicsWorld::IsOn(const b2Fixture& fixture) const {
+    return impl_->records.ShapeAt(RecordTable::SlotOf(&fixture)).enabled;
 }
 
 }  // namespace gb

@@ -13,6 +13,7 @@
 
 #include "platform/physics/PhysicsTypes.h"
 
+class b2Fixture;
 class b2World;
 
 namespace gb {
@@ -116,6 +117,9 @@ public:
 
     /// The Box2D world underneath, for benchmarks that compare with bare Box2D.
     const b2World& Box2dWorld() const;
+    /// Whether a fixture of that world belongs to a shape that is on (off ones stay in Box2D
+    /// and are filtered out of every contact).
+    bool IsOn(const b2Fixture& fixture) const;
 
 private:
     struct Impl;

@@ -6,12 +6,6 @@ namespace {
 uint64_t Pack(uint32_t slot, uint32_t generation) {
     return (uint64_t{generation} << 32) | slot;
 }
-uint32_t SlotPart(uint64_t value) {
-    return static_cast<uint32_t>(value & 0xffffffffu);
-}
-uint32_t GenerationPart(uint64_t value) {
-    return static_cast<uint32_t>(value >> 32);
-}
 
 }  // namespace
 
@@ -61,28 +55,6 @@ void RecordTable::FreeShape(uint32_t slot) {
     r = ShapeRecord{};
     r.generation = generation;
     freeShapes_.push_back(slot);
-}
-
-BodyRecord* RecordTable::Body(BodyId id) {
-    return const_cast<BodyRecord*>(static_cast<const RecordTable*>(this)->Body(id));
-}
-
-const BodyRecord* RecordTable::Body(BodyId id) const {
-    uint32_t slot = SlotPart(id.value);
-    if (!id || slot >= bodies_.size()) return nullptr;
-    const BodyRecord& r = bodies_[slot];
-    return r.body && r.generation == GenerationPart(id.value) ? &r : nullptr;
-}
-
-ShapeRecord* RecordTable::Shape(ShapeId id) {
-    return const_cast<ShapeRecord*>(static_cast<const RecordTable*>(this)->Shape(id));
-}
-
-const ShapeRecord* RecordTable::Shape(ShapeId id) const {
-    uint32_t slot = SlotPart(id.value);
-    if (!id || slot >= shapes_.size()) return nullptr;
-    const ShapeRecord& r = shapes_[slot];
-    return r.alive && r.generation == GenerationPart(id.value) ? &r : nullptr;
 }
 
 BodyId RecordTable::BodyHandle(uint32_t slot) const {

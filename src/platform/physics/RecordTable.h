@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/PhysicsTypes.h"
@@ -31,6 +32,11 @@ struct BodyRecord {
     float targetAngle = 0;
     b2Vec2 savedVelocity{0, 0};
     float savedAngularVelocity = 0;
+    // Where the last step's landing put the body; cleared by anything else that moves it or
+    // changes its shapes, type or activity.
+    bool landed = false;
+    b2Vec2 landedPosition{0, 0};
+    float landedAngle = 0;
     std::vector<uint32_t> shapes;
 };
 
@@ -57,10 +63,23 @@ public:
     uint32_t NewShape();
     void FreeShape(uint32_t slot);
 
-    BodyRecord* Body(BodyId id);
-    const BodyRecord* Body(BodyId id) const;
-    ShapeRecord* Shape(ShapeId id);
-    const ShapeRecord* Shape(ShapeId id) const;
+    // The record a handle names, or nullptr for a stale one (inline: every accessor asks).
+    BodyRecord* Body(BodyId id) { return const_cast<BodyRecord*>(std::as_const(*this).Body(id)); }
+    const BodyRecord* Body(BodyId id) const {
+        const uint32_t slot = static_cast<uint32_t>(id.value & 0xffffffffu);
+        if (!id || slot >= bodies_.size()) return nullptr;
+        const BodyRecord& r = bodies_[slot];
+        return r.body && r.generation == static_cast<uint32_t>(id.value >> 32) ? &r : nullptr;
+    }
+    ShapeRecord* Shape(ShapeId id) {
+        return const_cast<ShapeRecord*>(std::as_const(*this).Shape(id));
+    }
+    const ShapeRecord* Shape(ShapeId id) const {
+        const uint32_t slot = static_cast<uint32_t>(id.value & 0xffffffffu);
+        if (!id || slot >= shapes_.size()) return nullptr;
+        const ShapeRecord& r = shapes_[slot];
+        return r.alive && r.generation == static_cast<uint32_t>(id.value >> 32) ? &r : nullptr;
+    }
     BodyRecord& BodyAt(uint32_t slot) { return bodies_[slot]; }
     ShapeRecord& ShapeAt(uint32_t slot) { return shapes_[slot]; }
     const ShapeRecord& ShapeAt(uint32_t slot) const { return shapes_[slot]; }
