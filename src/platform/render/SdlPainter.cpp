@@ -364,31 +364,51 @@ void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
     }
     SetBlend(BlendMode::Additive);
     Use(pictures_->Texture());
+    // Only the part the picture inks is drawn, a pixel wider for its feathered edge and the
+    // filtering: its padding and rounding cost fill and show nothing.
     const float k = 1.0f / PictureAtlas::kSide;
-    const float u0 = r->x * k, v0 = r->y * k, u1 = (r->x + r->w) * k, v1 = (r->y + r->h) * k;
     const Rect& l = r->local;
     if (!axial) {
-        tess_.Quad({l.x, l.y}, {l.w, 0}, {0, l.h}, u0, v0, u1, v1, tint);
+        const float margin = 1.0f / scale;
+        Span sx = Trim(l.x, l.w, r->w, bounds.x - margin, bounds.x + bounds.w + margin);
+        Span sy = Trim(l.y, l.h, r->h, bounds.y - margin, bounds.y + bounds.h + margin);
+        tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
+                   (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
         return AfterShape();
     }
-    // Where the rectangle lies on the screen, in pixels.
+    // Where the rectangle and the ink lie on the screen, in pixels.
     Vec2 p = onScreen.Apply({l.x, l.y}), q = onScreen.Apply({l.x + l.w, l.y + l.h});
     float x = std::min(p.x, q.x), y = std::min(p.y, q.y);
     float w = std::fabs(q.x - p.x), h = std::fabs(q.y - p.y);
+    Vec2 a = onScreen.Apply({bounds.x, bounds.y}),
+         b = onScreen.Apply({bounds.x + bounds.w, bounds.y + bounds.h});
+    Span sx = Trim(x, w, r->w, std::min(a.x, b.x) - 1, std::max(a.x, b.x) + 1);
+    Span sy = Trim(y, h, r->h, std::min(a.y, b.y) - 1, std::max(a.y, b.y) + 1);
     Transform2D toPixels = Transform2D::Identity();
     if (vertexBias_ != 0 && std::fabs(w - static_cast<float>(r->w)) < 0.01f &&
         std::fabs(h - static_cast<float>(r->h)) < 0.01f) {
         // Kept at this very scale: on whole pixels (given as they are, with no bias, since the
         // software renderer truncates towards zero) it is a plain copy, with no stretching.
-        x = std::round(x), y = std::round(y);
-        w = static_cast<float>(r->w), h = static_cast<float>(r->h);
+        sx.at = std::round(x) + static_cast<float>(sx.first);
+        sy.at = std::round(y) + static_cast<float>(sy.first);
+        sx.size = static_cast<float>(sx.last - sx.first);
+        sy.size = static_cast<float>(sy.last - sy.first);
         toPixels = Transform2D::Translate(-vertexBias_, -vertexBias_);
     }
     const Transform2D saved = t;
     SetTransform(toPixels);
-    tess_.Quad({x, y}, {w, 0}, {0, h}, u0, v0, u1, v1, tint);
+    tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
+               (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
     SetTransform(saved);
     AfterShape();
+}
+
+SdlPainter::Span SdlPainter::Trim(float at, float size, int texels, float from, float to) {
+    const float perTexel = size / static_cast<float>(texels);
+    int first = std::clamp(static_cast<int>(std::floor((from - at) / perTexel)), 0, texels);
+    int last = std::clamp(static_cast<int>(std::ceil((to - at) / perTexel)), first, texels);
+    return {at + static_cast<float>(first) * perTexel, static_cast<float>(last - first) * perTexel,
+            first, last};
 }
 
 const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bounds, float scale,

@@ -83,6 +83,13 @@ private:
         bool Covers(const Rect& r) const;
         void Take(const Mesh& from, const Rect& area);
     };
+    // The part of a picture's extent (`at`, `size`, over `texels` atlas pixels) that covers
+    // from..to, on whole atlas pixels.
+    struct Span {
+        float at, size;
+        int first, last;  // atlas pixels from the region's start
+    };
+    static Span Trim(float at, float size, int texels, float from, float to);
     // Draws the next shapes with `texture` (nullptr for plain shapes).
     void Use(SDL_Texture* texture);
     void AfterShape();
