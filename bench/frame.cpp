@@ -3,6 +3,8 @@
 // renderer and in its OpenGL renderer. The OpenGL cases need a display (scripts/bench runs this
 // under Xvfb) and are skipped without one. Prints game / bare per renderer.
 // `--save-frames DIR` also writes each case's last frame to DIR as a PNG, to compare looks.
+// `--iterations N` draws exactly N frames per case: two runs with different N, under
+// callgrind, give a frame's instructions free of the set-up's.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,7 +38,8 @@ struct Target {
 
     explicit Target(bool gl) {
         if (!gl) {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            surface =
+                SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
             renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
             return;
         }
@@ -113,7 +117,6 @@ void BM_Level1018Frame(benchmark::State& state) {
     state.counters["balls"] = level.Balls();
     state.SetLabel(gl ? "opengl" : "software");
 }
-BENCHMARK(BM_Level1018Frame)->Arg(0)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond);
 
 void BM_BareBusyFrame(benchmark::State& state) {
     const bool gl = state.range(0) != 0;
@@ -133,7 +136,6 @@ void BM_BareBusyFrame(benchmark::State& state) {
     state.counters["triangles"] = bare.triangles;
     state.SetLabel(gl ? "opengl" : "software");
 }
-BENCHMARK(BM_BareBusyFrame)->Arg(0)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond);
 
 // The console output, then the game's frame over the bare one per renderer.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -173,8 +175,17 @@ int main(int argc, char** argv) {
     }
     if (TTF_Init() != 0) return 1;
     benchmark::Initialize(&argc, argv);
-    for (int i = 1; i + 1 < argc; ++i)
+    long iterations = 0;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--save-frames") saveDir = argv[i + 1];
+        if (std::string(argv[i]) == "--iterations") iterations = std::atol(argv[i + 1]);
+    }
+    for (auto [name, fn] : {std::pair{"BM_Level1018Frame", &BM_Level1018Frame},
+                            std::pair{"BM_BareBusyFrame", &BM_BareBusyFrame}}) {
+        auto* b = benchmark::RegisterBenchmark(name, fn);
+        b->Arg(0)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond);
+        if (iterations > 0) b->Iterations(iterations);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -86,6 +86,7 @@ void ParticleSystem::Draw(Painter& painter) {
     if (particles_.empty()) return;
     std::optional<LocalDrawScope> local;
     if (!simulateInWorld) local.emplace(painter, *object());
+    const Transform2D base = painter.GetTransform();
     for (const Particle& p : particles_) {
         float t = Clamp(p.age / p.lifetime, 0, 1);
         Color c = p.altColours ? Mix(altStartColor, altEndColor, t) : Mix(startColor, endColor, t);
@@ -99,12 +100,29 @@ void ParticleSystem::Draw(Painter& painter) {
                 painter.Annulus(p.position, std::max(0.0f, radius - w - halo), radius + halo,
                                 c.WithAlpha(c.a * kHaloAlpha));
             painter.Annulus(p.position, std::max(0.0f, radius - w), radius, c);
+        } else if (blend == BlendMode::Additive) {
+            if (halo > 0)
+                Dot(painter, base, p.position, radius + halo, c.WithAlpha(c.a * kHaloAlpha));
+            Dot(painter, base, p.position, radius, c);
         } else {
             if (halo > 0)
                 painter.FillCircle(p.position, radius + halo, c.WithAlpha(c.a * kHaloAlpha));
             painter.FillCircle(p.position, radius, c);
         }
     }
+    painter.SetTransform(base);
+}
+
+void ParticleSystem::Dot(Painter& painter, const Transform2D& base, Vec2 at, float radius,
+                         Color c) {
+    if (!(radius > 0) || !Finite(radius)) return;
+    // One picture of a unit disc serves every additive dot: a painter that keeps pictures
+    // draws each dot as a single quad instead of a tessellated circle.
+    constexpr std::uint64_t kDotKey = 0x9d2c5680a3e1f4b7ull;
+    painter.SetTransform(
+        Transform2D::ScaleBy(radius, radius).Then(Transform2D::Translate(at.x, at.y)).Then(base));
+    painter.AdditivePicture(
+        kDotKey, {-1, -1, 2, 2}, c, [](Painter& q, Color t) { q.FillCircle({}, 1, t); }, true);
 }
 
 }  // namespace gb

@@ -68,6 +68,8 @@ public:
 
 private:
     void Spawn(Vec2 origin, float baseAngle);
+    // An additive filled dot of `radius` at `at` (in `base`'s units), as a kept picture.
+    static void Dot(Painter& painter, const Transform2D& base, Vec2 at, float radius, Color c);
 
     std::vector<Particle> particles_;
     Random random_;

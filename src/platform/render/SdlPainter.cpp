@@ -77,12 +77,6 @@ void SdlPainter::SetTransform(const Transform2D& t) {
     tess_.SetTransform(t.Then(Transform2D::Translate(vertexBias_, vertexBias_)));
 }
 
-void SdlPainter::SetBlend(BlendMode mode) {
-    if (mode == blend_) return;
-    Flush();
-    blend_ = mode;
-}
-
 void SdlPainter::SetClip(Rect pixels) {
     bool none = !(pixels.w > 0 && pixels.h > 0);
     if (none) pixels = {};
@@ -103,40 +97,115 @@ void SdlPainter::SetClip(Rect pixels) {
     UpdateCull();
 }
 
+void SdlPainter::SetBlend(BlendMode mode) {
+    if (mode == blend_) return;
+    Commit();
+    blend_ = mode;
+}
+
 void SdlPainter::Use(SDL_Texture* texture) {
     bare_ = false;
     if (texture == batchTexture_) return;
-    Flush();
+    Commit();
     batchTexture_ = texture;
 }
 
 void SdlPainter::AfterShape() {
-    if (static_cast<int>(mesh_.vertices.size()) >= kBatchVertices) Flush();
+    Commit();
+    if (pendingVertices_ >= kBatchVertices) Flush();
+}
+
+namespace {
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+Rect Union(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+bool SdlPainter::Batch::Covers(const Rect& r) const {
+    if (!Overlap(bounds, r)) return false;
+    if (coarse) return true;
+    return std::any_of(areas.begin(), areas.end(), [&r](const Rect& a) { return Overlap(a, r); });
+}
+
+void SdlPainter::Batch::Take(const Mesh& from, const Rect& area) {
+    const int base = static_cast<int>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (int i : from.indices) mesh.indices.push_back(base + i);
+    bounds = mesh.indices.size() == from.indices.size() ? area : Union(bounds, area);
+    if (coarse) return;
+    if (areas.size() < kAreasPerBatch) {
+        areas.push_back(area);
+    } else {
+        coarse = true;  // from here on tested by its bounds alone: safe, only less merging
+    }
+}
+
+void SdlPainter::Commit() {
+    if (mesh_.Empty()) return mesh_.Clear();
+    // The pixels the staged shape reaches (a pixel wider for filtering and rounding).
+    float x0 = mesh_.vertices.front().x, y0 = mesh_.vertices.front().y, x1 = x0, y1 = y0;
+    for (const MeshVertex& v : mesh_.vertices) {
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    }
+    const Rect area{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+    // Drawn with an earlier batch of the same texture and blend when nothing drawn since that
+    // batch touches its pixels: the frame is the same, with fewer submissions.
+    Batch* target = nullptr;
+    for (int i = pending_ - 1; i >= 0 && i >= pending_ - kLookBack; --i) {
+        Batch& b = batches_[i];
+        if (b.texture == batchTexture_ && b.blend == blend_) {
+            target = &b;
+            break;
+        }
+        if (b.Covers(area)) break;
+    }
+    if (!target) {
+        if (pending_ == static_cast<int>(batches_.size())) batches_.emplace_back();
+        target = &batches_[pending_++];
+        target->texture = batchTexture_;
+        target->blend = blend_;
+    }
+    target->Take(mesh_, area);
+    pendingVertices_ += static_cast<int>(mesh_.vertices.size());
+    mesh_.Clear();
 }
 
 void SdlPainter::Flush() {
-    if (mesh_.Empty()) {
-        mesh_.Clear();
-        return;
+    Commit();
+    if (pending_ == 0) return;
+    glyphs_->Upload();  // the glyphs these batches may draw
+    for (int i = 0; i < pending_; ++i) {
+        Batch& b = batches_[i];
+        SDL_BlendMode mode =
+            b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const MeshVertex* v = b.mesh.vertices.data();
+        const int stride = static_cast<int>(sizeof(MeshVertex));
+        if (b.texture) {
+            SDL_SetTextureBlendMode(b.texture, mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        }
+        int nv = static_cast<int>(b.mesh.vertices.size());
+        int ni = static_cast<int>(b.mesh.indices.size());
+        SDL_RenderGeometryRaw(renderer_, b.texture, &v->x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v->color), stride,
+                              b.texture ? &v->u : nullptr, stride, nv, b.mesh.indices.data(), ni,
+                              static_cast<int>(sizeof(int)));
+        ++stats_.geometryCalls;
+        stats_.triangles += ni / 3;
+        stats_.vertices += nv;
+        b.mesh.Clear();
+        b.areas.clear();
+        b.coarse = false;
     }
-    glyphs_->Upload();  // the glyphs this batch may draw
-    SDL_BlendMode mode = blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    const MeshVertex* v = mesh_.vertices.data();
-    const int stride = static_cast<int>(sizeof(MeshVertex));
-    if (batchTexture_) {
-        SDL_SetTextureBlendMode(batchTexture_, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    }
-    int nv = static_cast<int>(mesh_.vertices.size()), ni = static_cast<int>(mesh_.indices.size());
-    SDL_RenderGeometryRaw(renderer_, batchTexture_, &v->x, stride,
-                          reinterpret_cast<const SDL_Color*>(&v->color), stride,
-                          batchTexture_ ? &v->u : nullptr, stride, nv, mesh_.indices.data(), ni,
-                          static_cast<int>(sizeof(int)));
-    ++stats_.geometryCalls;
-    stats_.triangles += ni / 3;
-    stats_.vertices += nv;
-    mesh_.Clear();
+    pending_ = 0;
+    pendingVertices_ = 0;
 }
 
 void SdlPainter::Clear(Color c) {
@@ -295,31 +364,51 @@ void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
     }
     SetBlend(BlendMode::Additive);
     Use(pictures_->Texture());
+    // Only the part the picture inks is drawn, a pixel wider for its feathered edge and the
+    // filtering: its padding and rounding cost fill and show nothing.
     const float k = 1.0f / PictureAtlas::kSide;
-    const float u0 = r->x * k, v0 = r->y * k, u1 = (r->x + r->w) * k, v1 = (r->y + r->h) * k;
     const Rect& l = r->local;
     if (!axial) {
-        tess_.Quad({l.x, l.y}, {l.w, 0}, {0, l.h}, u0, v0, u1, v1, tint);
+        const float margin = 1.0f / scale;
+        Span sx = Trim(l.x, l.w, r->w, bounds.x - margin, bounds.x + bounds.w + margin);
+        Span sy = Trim(l.y, l.h, r->h, bounds.y - margin, bounds.y + bounds.h + margin);
+        tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
+                   (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
         return AfterShape();
     }
-    // Where the rectangle lies on the screen, in pixels.
+    // Where the rectangle and the ink lie on the screen, in pixels.
     Vec2 p = onScreen.Apply({l.x, l.y}), q = onScreen.Apply({l.x + l.w, l.y + l.h});
     float x = std::min(p.x, q.x), y = std::min(p.y, q.y);
     float w = std::fabs(q.x - p.x), h = std::fabs(q.y - p.y);
+    Vec2 a = onScreen.Apply({bounds.x, bounds.y}),
+         b = onScreen.Apply({bounds.x + bounds.w, bounds.y + bounds.h});
+    Span sx = Trim(x, w, r->w, std::min(a.x, b.x) - 1, std::max(a.x, b.x) + 1);
+    Span sy = Trim(y, h, r->h, std::min(a.y, b.y) - 1, std::max(a.y, b.y) + 1);
     Transform2D toPixels = Transform2D::Identity();
     if (vertexBias_ != 0 && std::fabs(w - static_cast<float>(r->w)) < 0.01f &&
         std::fabs(h - static_cast<float>(r->h)) < 0.01f) {
         // Kept at this very scale: on whole pixels (given as they are, with no bias, since the
         // software renderer truncates towards zero) it is a plain copy, with no stretching.
-        x = std::round(x), y = std::round(y);
-        w = static_cast<float>(r->w), h = static_cast<float>(r->h);
+        sx.at = std::round(x) + static_cast<float>(sx.first);
+        sy.at = std::round(y) + static_cast<float>(sy.first);
+        sx.size = static_cast<float>(sx.last - sx.first);
+        sy.size = static_cast<float>(sy.last - sy.first);
         toPixels = Transform2D::Translate(-vertexBias_, -vertexBias_);
     }
     const Transform2D saved = t;
     SetTransform(toPixels);
-    tess_.Quad({x, y}, {w, 0}, {0, h}, u0, v0, u1, v1, tint);
+    tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
+               (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
     SetTransform(saved);
     AfterShape();
+}
+
+SdlPainter::Span SdlPainter::Trim(float at, float size, int texels, float from, float to) {
+    const float perTexel = size / static_cast<float>(texels);
+    int first = std::clamp(static_cast<int>(std::floor((from - at) / perTexel)), 0, texels);
+    int last = std::clamp(static_cast<int>(std::ceil((to - at) / perTexel)), first, texels);
+    return {at + static_cast<float>(first) * perTexel, static_cast<float>(last - first) * perTexel,
+            first, last};
 }
 
 const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bounds, float scale,

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Painter.h"
 #include "platform/render/PictureAtlas.h"
@@ -25,8 +26,10 @@ public:
         int vertices = 0;
         int picturesPainted = 0;  // pictures painted into the atlas (the rest were reused)
     };
-    /// A batch is submitted once it holds this many vertices, to bound memory.
+    /// Batches are submitted once they hold this many vertices, to bound memory.
     static constexpr int kBatchVertices = 1 << 16;
+    /// How many batches back a shape may join one of its texture and blend.
+    static constexpr int kLookBack = 8;
 
     /// Draws with `renderer`, which must outlive the painter. Fonts load on first use of text.
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -68,9 +71,30 @@ public:
     void DropPictures();
 
 private:
-    // Switches the batch to `texture` (nullptr for plain shapes), submitting it if it changes.
+    // Triangles of one texture and blend waiting to be submitted, and the pixels they reach.
+    struct Batch {
+        static constexpr std::size_t kAreasPerBatch = 64;
+        SDL_Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        Mesh mesh;
+        std::vector<Rect> areas;  // one per shape, until kAreasPerBatch
+        Rect bounds;
+        bool coarse = false;  // too many shapes: only `bounds` is kept
+        bool Covers(const Rect& r) const;
+        void Take(const Mesh& from, const Rect& area);
+    };
+    // The part of a picture's extent (`at`, `size`, over `texels` atlas pixels) that covers
+    // from..to, on whole atlas pixels.
+    struct Span {
+        float at, size;
+        int first, last;  // atlas pixels from the region's start
+    };
+    static Span Trim(float at, float size, int texels, float from, float to);
+    // Draws the next shapes with `texture` (nullptr for plain shapes).
     void Use(SDL_Texture* texture);
     void AfterShape();
+    // Moves the staged shape into a batch of its texture and blend.
+    void Commit();
     void UpdateCull();
     bool Fonts();
     // Paints a picture at `scale` into a new atlas region, as `onScreen` lays it on the screen
@@ -93,8 +117,11 @@ private:
     Transform2D transform_;
     BlendMode blend_ = BlendMode::Alpha;
     Rect clip_;
-    Mesh mesh_;
+    Mesh mesh_;  // the shape being staged
     Tessellator tess_{&mesh_};
+    std::vector<Batch> batches_;  // the first pending_ are waiting, the rest kept for reuse
+    int pending_ = 0;
+    int pendingVertices_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<PictureAtlas> pictures_;
