@@ -109,7 +109,6 @@ int RunWindow(const Options& o) {
         ShowFault(window, error);
         return 1;
     }
-    SetWindowIcon(window, Platform().assetsDir + "/icons/gyrebound.svg");
     frame->ResetClock();  // the first step passes no time spent starting
 #ifdef __EMSCRIPTEN__
     RunInBrowser(std::move(frame), device);  // the browser's animation frames go on from here
@@ -117,7 +116,13 @@ int RunWindow(const Options& o) {
 #else
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 paced = SDL_GetPerformanceCounter();
+    bool iconSet = false;
     while (frame->Step()) {
+        // Drawing the icon from its picture waits until the first screen has been shown.
+        if (!iconSet && frame->Presented() && !frame->game().engine().Settling()) {
+            SetWindowIcon(window, Platform().assetsDir + "/icons/gyrebound.svg");
+            iconSet = true;
+        }
         // Hidden or minimised: sleep until something happens.
         if (frame->Hidden()) SDL_WaitEvent(nullptr);
         // While scenes settle the next frame comes at once; a frame that was not drawn waited

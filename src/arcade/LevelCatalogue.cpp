@@ -1,8 +1,7 @@
 #include "arcade/LevelCatalogue.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 namespace gb {
@@ -125,11 +124,31 @@ std::string_view Cell(std::string_view row, int area) {
     return cell;
 }
 
+// A cell's number, "12" or "7.5", read in place: the title's first frame waits for the whole
+// catalogue. Digits over a power of ten, both exact in a float, divide to the float nearest
+// the written number, as a library reader gives it.
+float Decimal(std::string_view text) {
+    std::uint32_t digits = 0;
+    float scale = 1;
+    bool fraction = false;
+    for (char c : text) {
+        if (c == '.' && !fraction) {
+            fraction = true;
+        } else if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+            if (fraction) scale *= 10;
+        } else {
+            break;
+        }
+    }
+    return static_cast<float>(digits) / scale;
+}
+
 // "a/b/c" split into numbers; missing parts stay 0.
 void SplitNumbers(std::string_view cell, float* out, int count) {
     for (int i = 0; i < count && !cell.empty(); ++i) {
         std::string_view part = cell.substr(0, cell.find('/'));
-        out[i] = std::strtof(std::string(part).c_str(), nullptr);
+        out[i] = Decimal(part);
         cell.remove_prefix(std::min(cell.size(), part.size() + 1));
     }
 }
@@ -159,7 +178,7 @@ Level MakeLevel(int area, int level) {
     SplitNumbers(Cell(kStarGrid[row], area), stars, 3);
     auto thousands = [](float k) { return static_cast<int>(k * 1000 + 0.5f); };
 
-    int winPoints = std::atoi(std::string(Cell(kWinPointsGrid[row], area)).c_str());
+    int winPoints = static_cast<int>(Decimal(Cell(kWinPointsGrid[row], area)));
     int prize =
         (level == 20 || (area == 10 && level % 5 == 0)) ? 7 : Lookup(kPrizes, area, level, 0);
 

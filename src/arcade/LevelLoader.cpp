@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Services.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace gb {
 
@@ -52,13 +51,11 @@ struct Reader {
     }
 };
 
-bool ReadFile(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *text = s.str();
-    return true;
+// Far above any layout or tuning file; a larger one is not ours.
+constexpr size_t kMaxFileBytes = 16 << 20;
+
+bool ReadText(const std::string& path, std::string* text) {
+    return ReadFile(path, text, kMaxFileBytes, nullptr) == ReadStatus::Ok;
 }
 
 bool ReadTuning(Reader& r, const json& obj, BallTuning* t, const std::string& where) {
@@ -207,7 +204,7 @@ std::string LevelLoader::PathFor(const std::string& dir, int area, int level) {
 bool LevelLoader::LoadTuning(const std::string& path, BallTuning* out, std::string* error) {
     Reader r{path, {}};
     std::string text;
-    if (!ReadFile(path, &text)) {
+    if (!ReadText(path, &text)) {
         if (error) *error = path + ": cannot be read";
         return false;
     }
@@ -362,7 +359,7 @@ bool LevelLoader::Load(const std::string& dir, const Level& entry, LevelFile* ou
     if (!LoadTuning(dir + "/tuning.json", &tuning, error)) return false;
     const std::string path = PathFor(dir, entry.areaIndex, entry.levelIndex);
     std::string text;
-    if (!ReadFile(path, &text)) {
+    if (!ReadText(path, &text)) {
         if (error) *error = path + ": cannot be read";
         return false;
     }

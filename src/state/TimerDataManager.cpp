@@ -43,10 +43,12 @@ void TimerDataManager::Start() {
 
 void TimerDataManager::LoadTimers() {
     std::vector<uint8_t> bytes;
+    bool taken = false;
     if (file_.Load(&bytes, kMaxTimerBytes) == SaveFile::Read::Ok) {
         auto decoded = DecodeTimerData(bytes);
         if (decoded.ok()) {
             CopyFrom(decoded.value());
+            taken = true;
         } else {
             std::fprintf(stderr,
                          "gyrebound: %s is not a readable timer file (%s); starting afresh\n",
@@ -54,7 +56,11 @@ void TimerDataManager::LoadTimers() {
             file_.MarkUnreadable();
         }
     }
-    SaveTimers();
+    // The record is saved in every case; a file that holds these very bytes already is left
+    // alone, so a start writes (and, in the browser, copies to storage) nothing it read.
+    std::vector<uint8_t> record = EncodeTimerData(ToRecord());
+    if (taken && record == bytes) return;
+    file_.Replace(record);
 }
 
 void TimerDataManager::SaveTimers() {

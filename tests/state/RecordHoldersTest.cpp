@@ -2,6 +2,7 @@
 // through real scenes with a manual wall clock and a temporary data folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,27 @@ TEST_F(RecordHoldersTest, FirstStartHasFirstRunValuesAndWritesTheTimerFile) {
     EXPECT_EQ(c.timerString, Localize("Full"));
     EXPECT_EQ(c.adTimerString, "Full");
     EXPECT_EQ(c.dailyTimerString, "Full");
+}
+
+TEST_F(RecordHoldersTest, AStartRewritesTheTimerFileOnlyWhenItHoldsOtherBytes) {
+    // A save puts a new file in place (a new inode); a file written over in place keeps its.
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(PathOf(TimerDataManager::kFileName).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    Boot();
+    const ino_t first = inode();
+    ASSERT_NE(first, 0u) << "a first run writes its timer record";
+    Boot();
+    EXPECT_EQ(inode(), first) << "the file holds the very record the start would write";
+
+    TimerData interrupted = TimerDataManager::instance->ToRecord();
+    interrupted.roundEnded = true;
+    WriteFile(TimerDataManager::kFileName, EncodeTimerData(interrupted));
+    ASSERT_EQ(inode(), first);
+    Boot();
+    EXPECT_FALSE(TimerDataManager::instance->roundEnded);
+    EXPECT_NE(inode(), first) << "a record that changed on reading is saved";
 }
 
 TEST_F(RecordHoldersTest, BothRecordsAreSavedWhenFocusIsLostAndOnQuit) {

@@ -1,8 +1,7 @@
 #include "platform/audio/MusicScore.h"
 
 #include <cctype>
-#include <sstream>
-#include <string>
+#include <string_view>
 
 namespace gb {
 
@@ -64,12 +63,26 @@ const char* const kMelody[MusicScore::kBars] = {
     "d5 - e5 - g5 - a5 - b5 - d6 - . . . .",
 };
 
-int ParsePitch(const std::string& t) {
+// "e5", "g#5": a note name, an optional sharp, an octave number.
+int ParsePitch(std::string_view t) {
     static const int kOffsets[7] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
     int pc = kOffsets[std::tolower(static_cast<unsigned char>(t[0])) - 'a'];
     size_t i = 1;
     if (i < t.size() && t[i] == '#') ++pc, ++i;
-    return 12 * (std::stoi(t.substr(i)) + 1) + pc;
+    int octave = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) octave = octave * 10 + (t[i] - '0');
+    return 12 * (octave + 1) + pc;
+}
+
+// The next space-separated token of `line` from `pos` on; empty at the end.
+std::string_view NextToken(std::string_view line, size_t* pos) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    size_t start = *pos;
+    while (start < line.size() && space(line[start])) ++start;
+    size_t end = start;
+    while (end < line.size() && !space(line[end])) ++end;
+    *pos = end;
+    return line.substr(start, end - start);
 }
 
 }  // namespace
@@ -77,11 +90,13 @@ int ParsePitch(const std::string& t) {
 std::vector<MusicScore::Note> MusicScore::Melody() {
     std::vector<Note> notes;
     for (int bar = 0; bar < kBars; ++bar) {
-        std::istringstream in(kMelody[bar]);
-        std::string token;
+        // Split by hand: a string stream would bring the C++ locale into the program.
+        const std::string_view line = kMelody[bar];
+        size_t pos = 0;
+        std::string_view token;
         int step = bar * kStepsPerBar;
         bool holding = false;
-        while (in >> token && step < (bar + 1) * kStepsPerBar) {
+        while (!(token = NextToken(line, &pos)).empty() && step < (bar + 1) * kStepsPerBar) {
             if (token == "-") {
                 if (holding) ++notes.back().length;
             } else if (token == ".") {

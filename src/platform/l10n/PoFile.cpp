@@ -1,18 +1,21 @@
 #include "platform/l10n/PoFile.h"
 
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <iterator>
 #include <map>
 #include <unordered_set>
 
 #include "platform/core/Utf8.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace gb {
 
 namespace {
 
 // Far above any real translation file; stops a wrong path from reading something huge.
-constexpr std::streamoff kMaxPoBytes = 16 << 20;
+constexpr size_t kMaxPoBytes = 16 << 20;
 
 std::string_view Trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -239,16 +242,21 @@ std::optional<PoError> PoFile::Parse(std::string_view text, const std::string& f
 
 std::optional<PoError> PoFile::Load(const std::string& path, Table* out) {
     out->clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return PoError{path, 0, "cannot open the translation file"};
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return PoError{path, 0, "cannot read the translation file"};
-    if (size > kMaxPoBytes) return PoError{path, 0, "translation file is too large"};
-    in.seekg(0);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (!in.read(text.data(), size)) return PoError{path, 0, "cannot read the translation file"};
-    return Parse(text, path, out);
+    std::string text;
+    switch (ReadFile(path, &text, kMaxPoBytes, nullptr)) {
+        case ReadStatus::Ok:
+            return Parse(text, path, out);
+        case ReadStatus::Missing:
+            return PoError{path, 0, "cannot open the translation file"};
+        case ReadStatus::Failed:
+            break;
+    }
+    struct stat st {};
+    if (::access(path.c_str(), R_OK) != 0 || ::stat(path.c_str(), &st) != 0)
+        return PoError{path, 0, "cannot open the translation file"};
+    if (st.st_size > static_cast<off_t>(kMaxPoBytes))
+        return PoError{path, 0, "translation file is too large"};
+    return PoError{path, 0, "cannot read the translation file"};
 }
 
 }  // namespace gb

@@ -135,16 +135,26 @@ int GlyphAtlas::LineHeight(int bucket, bool bold) {
 
 int GlyphAtlas::Kerning(char32_t prev, char32_t cp, int bucket, bool bold) {
     if (!prev) return 0;
-    // Asked for every pair of every line drawn, each frame. SDL_ttf finds both glyphs first,
-    // loading them again whenever the face has been set to another size since, so each pair
-    // is asked of it once.
-    // Code points are decoded UTF-8, so below 2^21.
+    // Asked for every pair of every line drawn, each frame, so each pair is asked of SDL_ttf
+    // once. Code points are decoded UTF-8, so below 2^21.
     const std::uint64_t key = (Key(cp, bucket, bold) << 21) | prev;
     if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
     TTF_Font* font = Font(bucket, bold);
-    int kern = font ? TTF_GetFontKerningSizeGlyphs32(font, prev, cp) : 0;
+    int kern = font ? PairKerning(font, prev, cp) : 0;
     kerning_.emplace(key, kern);
     return kern;
+}
+
+int GlyphAtlas::PairKerning(TTF_Font* font, char32_t prev, char32_t cp) {
+    // A byte order mark takes no part in kerning.
+    if (cp == 0xFEFF || cp == 0xFFFE || prev == 0xFEFF || prev == 0xFFFE) return 0;
+    // Asked by glyph index: asked by code point, SDL_ttf loads and hints both glyphs first,
+    // again whenever the face has been set to another size since, for the same table lookup.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    return TTF_GetFontKerningSize(font, TTF_GlyphIsProvided32(font, prev),
+                                  TTF_GlyphIsProvided32(font, cp));
+#pragma GCC diagnostic pop
 }
 
 bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
@@ -199,11 +209,15 @@ bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     out->advance = advance;
     if (maxx <= minx || maxy <= miny) return true;  // blank (space)
     ++rasterised_;
-    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
-    if (!glyph) return false;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(glyph);
+    SDL_Surface* argb = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
     if (!argb) return false;
+    // SDL_ttf draws blended glyphs in the atlas's format already; a copy would change nothing.
+    if (argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(argb);
+        if (!converted) return false;
+        argb = converted;
+    }
     // The bitmap's top row is the top of the line box; a glyph reaching left of the pen
     // (negative minx) is shifted right by that much.
     int w = argb->w, h = argb->h, page = 0, x = 0, y = 0;

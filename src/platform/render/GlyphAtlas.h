@@ -79,6 +79,8 @@ private:
     bool Rasterise(char32_t cp, int bucket, bool bold, Glyph* out);
     /// `cp`, or the stand-in drawn where the font lacks it.
     static char32_t Provided(TTF_Font* font, char32_t cp);
+    /// The kerning SDL_ttf gives the pair at the face's size, in pixels.
+    static int PairKerning(TTF_Font* font, char32_t prev, char32_t cp);
 
     SDL_Renderer* renderer_;
     std::function<void()> beforeReuse_;

@@ -1,10 +1,12 @@
 #include "platform/storage/AssetFolder.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace gb {
@@ -50,26 +52,30 @@ AssetFolder::Places AssetFolder::ThisProcess(const std::string& option) {
 }
 
 bool AssetFolder::Holds(const std::string& dir, std::string* why) {
-    std::error_code ec;
+    // Plain system calls: this runs before the first frame, where a file stream would first
+    // have to build the C++ locale.
     const std::string shown = Normal(dir);
-    if (!fs::exists(dir, ec)) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
         if (why) *why = "the assets folder " + shown + " does not exist";
         return false;
     }
-    if (!fs::is_directory(dir, ec)) {
+    if (!S_ISDIR(st.st_mode)) {
         if (why) *why = shown + " is not a folder";
         return false;
     }
     const std::string marker = shown + "/" + kMarker;
-    if (!fs::exists(marker, ec)) {
+    if (::stat(marker.c_str(), &st) != 0) {
         if (why)
             *why = "the assets folder " + shown + " holds no game data (" + marker + " is missing)";
         return false;
     }
-    if (!std::ifstream(marker, std::ios::binary)) {
+    const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         if (why) *why = "the assets folder " + shown + " cannot be read (" + marker + ")";
         return false;
     }
+    ::close(fd);
     return true;
 }
 
