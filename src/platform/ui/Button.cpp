@@ -21,7 +21,7 @@ void Button::Paint(Painter& painter, const UIFrame& frame) {
         float side = std::min(r.w, r.h) * 0.6f;
         Vec2 c = r.Center();
         Color ic = interactable ? iconColor : iconColor.WithAlpha(iconColor.a * 0.4f);
-        Theme::DrawIcon(painter, *icon, Rect{c.x - side / 2, c.y - side / 2, side, side},
+        Theme::DrawIconPicture(painter, *icon, Rect{c.x - side / 2, c.y - side / 2, side, side},
                         ic.WithAlpha(ic.a * frame.alpha));
     }
 }

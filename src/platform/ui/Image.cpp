@@ -27,7 +27,11 @@ void Image::Paint(Painter& painter, const UIFrame& frame) {
                 painter.Annulus(r.Center(), std::max(0.0f, radius - ringThickness), radius, c);
                 break;
             case Shape::Icon:
-                Theme::DrawIcon(painter, icon, r, c);
+                if (blend == BlendMode::Alpha) {
+                    Theme::DrawIconPicture(painter, icon, r, c);
+                } else {
+                    Theme::DrawIcon(painter, icon, r, c);
+                }
                 break;
         }
     }
