@@ -127,10 +127,8 @@ void FrameRecorder::Picture(std::uint64_t key, Rect bounds, Color tint,
 }
 
 void FrameRecorder::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
-                                    const PicturePainter& paint, bool round) {
-    Command& cmd = AddPicture(Op::Backdrop, key, bounds, tint, paint);
-    cmd.flags = round ? 1 : 0;
-    Mix(&cmd.flags, 1);
+                                    const PicturePainter& paint) {
+    AddPicture(Op::Backdrop, key, bounds, tint, paint);
 }
 
 void FrameRecorder::Replay() {
@@ -181,8 +179,7 @@ void FrameRecorder::Replay() {
                           (c.flags & 1) != 0);
                 break;
             case Op::Backdrop:
-                p.BackdropPicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, pictures_[c.index],
-                                  (c.flags & 1) != 0);
+                p.BackdropPicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, pictures_[c.index]);
                 break;
         }
     }

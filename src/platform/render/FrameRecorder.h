@@ -47,7 +47,7 @@ public:
     void Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                  bool upright = false) override;
     void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
-                         const PicturePainter& paint, bool round = false) override;
+                         const PicturePainter& paint) override;
     /// Presenting is the window's business once it has replayed the frame.
     void Present() override {}
 

@@ -115,11 +115,10 @@ public:
     /// colours multiplied by `tint`. Where nothing has been drawn since Clear, a painter may
     /// keep the picture as it looks on the cleared background and copy it again while `key`,
     /// the transform and the background stay the same, so one key must always paint the same.
-    /// A `round` picture inks only the disc about the caller's origin that `bounds` holds, so
-    /// a painter may copy that disc alone. Leaves the blend alpha.
+    /// Leaves the blend alpha.
     virtual void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
-                                 const PicturePainter& paint, bool round = false) {
-        (void)key, (void)bounds, (void)round;
+                                 const PicturePainter& paint) {
+        (void)key, (void)bounds;
         paint(*this, tint);
         SetBlend(BlendMode::Alpha);
     }

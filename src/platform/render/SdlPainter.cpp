@@ -528,7 +528,7 @@ void SdlPainter::RestoreTarget(SDL_Texture* target) {
 }
 
 void SdlPainter::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
-                                 const PicturePainter& paint, bool round) {
+                                 const PicturePainter& paint) {
     if (!bare_ || painting_ || !(bounds.w > 0 && bounds.h > 0))
         return Painter::BackdropPicture(key, bounds, tint, paint);
     // The pixels it covers, a pixel wider for the feathered edges, within the target.
@@ -568,47 +568,11 @@ void SdlPainter::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
     SetBlend(BlendMode::Alpha);
     // It holds the background too, so it replaces what is beneath: no blending to pay for.
     SDL_SetTextureBlendMode(backdrop_.texture, SDL_BLENDMODE_NONE);
-    Vec2 centre = t.Apply({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
-    float radius = std::max(bounds.w, bounds.h) / 2 * t.Scale();
-    if (!round || vertexBias_ != 0 || !CopyDisc(centre, radius)) {
-        // The software renderer copies a rectangle as a block, cheaper than any triangles.
-        SDL_Rect from{0, 0, backdrop_.w, backdrop_.h};
-        SDL_Rect to{backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h};
-        SDL_RenderCopy(renderer_, backdrop_.texture, &from, &to);
-    }
+    SDL_Rect from{0, 0, backdrop_.w, backdrop_.h};
+    SDL_Rect to{backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h};
+    SDL_RenderCopy(renderer_, backdrop_.texture, &from, &to);
     ++stats_.geometryCalls;
     bare_ = false;
-}
-
-bool SdlPainter::CopyDisc(Vec2 centre, float radius) {
-    // Outside the ink lies the background the target already shows, so only a polygon round
-    // the disc (a pixel wider, past the feathered rim) is copied, pixel for pixel.
-    constexpr int kSides = 96;
-    const Backdrop& b = backdrop_;
-    const float reach = (radius + 1) / std::cos(kPi / kSides);
-    const float x0 = static_cast<float>(b.x), y0 = static_cast<float>(b.y);
-    const float x1 = x0 + static_cast<float>(b.w), y1 = y0 + static_cast<float>(b.h);
-    if (!(reach > 0) || !std::isfinite(reach)) return false;
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    auto add = [&](Vec2 p) {
-        p = {std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1)};
-        v.push_back({{p.x, p.y},
-                     {255, 255, 255, 255},
-                     {(p.x - x0) / static_cast<float>(b.textureW),
-                      (p.y - y0) / static_cast<float>(b.textureH)}});
-    };
-    add(centre);
-    for (int k = 0; k < kSides; ++k) {
-        float a = 2 * kPi * static_cast<float>(k) / kSides;
-        add(centre + Vec2{std::cos(a), std::sin(a)} * reach);
-        idx.insert(idx.end(), {0, 1 + k, 1 + (k + 1) % kSides});
-    }
-    if (SDL_RenderGeometry(renderer_, b.texture, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size())) != 0)
-        return false;
-    stats_.triangles += kSides;
-    return true;
 }
 
 bool SdlPainter::PaintBackdrop(const PicturePainter& paint, Color tint) {

@@ -67,7 +67,7 @@ public:
     void Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                  bool upright = false) override;
     void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
-                         const PicturePainter& paint, bool round = false) override;
+                         const PicturePainter& paint) override;
     void Present() override;
     /// Forgets the kept pictures (after the renderer lost its render targets' contents).
     void DropPictures();
@@ -112,8 +112,6 @@ private:
     const PictureAtlas::Region* PaintPicture(std::uint64_t key, Rect bounds, float scale,
                                              const Transform2D* onScreen,
                                              const PicturePainter& paint, bool blended);
-    // Copies the disc of the backdrop about window pixel `centre`; false if it cannot.
-    bool CopyDisc(Vec2 centre, float radius);
     // Paints the backdrop into its texture (made or grown as needed); false if it cannot be made.
     bool PaintBackdrop(const PicturePainter& paint, Color tint);
     // Sets the render target to `target` (null: the window) and applies the clip again there.

@@ -100,7 +100,7 @@ void ShapeSprite::Draw(Painter& painter) {
     };
     painter.BackdropPicture(Key(true), bounds, color, [this, bounds, paint](Painter& p, Color tint) {
         p.Picture(Key(true), bounds, tint, paint, Upright(false));
-    }, Upright(false));
+    });
 }
 
 bool ShapeSprite::Upright(bool halos) const {
