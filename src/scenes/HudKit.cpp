@@ -105,6 +105,7 @@ Image* MakeBattery(Engine& e, Object* parent, const std::string& name, Vec2 anch
                    Vec2 size, Color color) {
     Image* img = MakeShape(e, parent, name, anchor, position, size, Image::Shape::Rect, color);
     img->draw = [](Painter& p, Rect r, Color c) { Theme::DrawBattery(p, r, c); };
+    img->drawKey = 0x7a3f0c91d5e2b468ull;  // a full battery, always
     return img;
 }
 

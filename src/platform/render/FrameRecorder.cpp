@@ -119,6 +119,13 @@ void FrameRecorder::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
     Mix(&cmd.flags, 1);
 }
 
+void FrameRecorder::Picture(std::uint64_t key, Rect bounds, Color tint,
+                            const PicturePainter& paint, bool upright) {
+    Command& cmd = AddPicture(Op::Blended, key, bounds, tint, paint);
+    cmd.flags = upright ? 1 : 0;
+    Mix(&cmd.flags, 1);
+}
+
 void FrameRecorder::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
                                     const PicturePainter& paint) {
     AddPicture(Op::Backdrop, key, bounds, tint, paint);
@@ -166,6 +173,10 @@ void FrameRecorder::Replay() {
             case Op::Picture:
                 p.AdditivePicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, pictures_[c.index],
                                   (c.flags & 1) != 0);
+                break;
+            case Op::Blended:
+                p.Picture(c.key, {f[0], f[1], f[2], f[3]}, c.color, pictures_[c.index],
+                          (c.flags & 1) != 0);
                 break;
             case Op::Backdrop:
                 p.BackdropPicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, pictures_[c.index]);

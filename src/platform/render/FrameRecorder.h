@@ -44,6 +44,8 @@ public:
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void AdditivePicture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                          bool upright = false) override;
+    void Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
+                 bool upright = false) override;
     void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
                          const PicturePainter& paint) override;
     /// Presenting is the window's business once it has replayed the frame.
@@ -52,7 +54,7 @@ public:
 private:
     enum class Op : std::uint8_t {
         Transform, Blend, Clip, Clear, Circle, Annulus, Arc, RoundedRect, Line, Polygon, Text,
-        Picture, Backdrop
+        Picture, Blended, Backdrop
     };
     struct Command {
         Op op;

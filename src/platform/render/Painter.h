@@ -99,6 +99,18 @@ public:
         paint(*this, tint);
     }
 
+    /// Draws what `paint` paints inside caller-unit `bounds`, in whatever blends it sets, laid
+    /// over what lies beneath as one picture, its colours multiplied by `tint`. A painter may
+    /// keep it as AdditivePicture does, so one key must always paint the same; kept whole, it
+    /// fades as one when tint's alpha falls (its overlapping parts do not show through each
+    /// other). `upright` as for AdditivePicture. Leaves the blend alpha.
+    virtual void Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
+                         bool upright = false) {
+        (void)key, (void)bounds, (void)upright;
+        paint(*this, tint);
+        SetBlend(BlendMode::Alpha);
+    }
+
     /// Draws what `paint` paints inside caller-unit `bounds`, in whatever blends it sets, its
     /// colours multiplied by `tint`. Where nothing has been drawn since Clear, a painter may
     /// keep the picture as it looks on the cleared background and copy it again while `key`,

@@ -103,11 +103,26 @@ void SdlPainter::SetBlend(BlendMode mode) {
     blend_ = mode;
 }
 
-void SdlPainter::Use(SDL_Texture* texture) {
+void SdlPainter::Use(SDL_Texture* texture, bool premultiplied) {
     bare_ = false;
-    if (texture == batchTexture_) return;
+    if (texture == batchTexture_ && premultiplied == batchPremultiplied_) return;
     Commit();
     batchTexture_ = texture;
+    batchPremultiplied_ = premultiplied;
+}
+
+namespace {
+// Over for texels whose colour is already multiplied by their alpha: what a blended picture
+// holds, additive parts (colour with no alpha) included.
+const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}  // namespace
+
+bool SdlPainter::Premultiplies() {
+    if (premultiplies_ < 0 && pictures_->Texture())
+        premultiplies_ = SDL_SetTextureBlendMode(pictures_->Texture(), kPremultiplied) == 0;
+    return premultiplies_ > 0;
 }
 
 void SdlPainter::AfterShape() {
@@ -159,7 +174,8 @@ void SdlPainter::Commit() {
     Batch* target = nullptr;
     for (int i = pending_ - 1; i >= 0 && i >= pending_ - kLookBack; --i) {
         Batch& b = batches_[i];
-        if (b.texture == batchTexture_ && b.blend == blend_) {
+        if (b.texture == batchTexture_ && b.blend == blend_ &&
+            b.premultiplied == batchPremultiplied_) {
             target = &b;
             break;
         }
@@ -170,6 +186,7 @@ void SdlPainter::Commit() {
         target = &batches_[pending_++];
         target->texture = batchTexture_;
         target->blend = blend_;
+        target->premultiplied = batchPremultiplied_;
     }
     target->Take(mesh_, area);
     pendingVertices_ += static_cast<int>(mesh_.vertices.size());
@@ -187,7 +204,7 @@ void SdlPainter::Flush() {
         const MeshVertex* v = b.mesh.vertices.data();
         const int stride = static_cast<int>(sizeof(MeshVertex));
         if (b.texture) {
-            SDL_SetTextureBlendMode(b.texture, mode);
+            SDL_SetTextureBlendMode(b.texture, b.premultiplied ? kPremultiplied : mode);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, mode);
         }
@@ -343,10 +360,25 @@ std::uint64_t Mix(std::uint64_t key, std::int64_t v) {
 
 void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
                                  const PicturePainter& paint, bool upright) {
+    if (!KeptPicture(key, bounds, tint, paint, upright, false))
+        Painter::AdditivePicture(key, bounds, tint, paint);
+}
+
+void SdlPainter::Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
+                         bool upright) {
+    if (!KeptPicture(key, bounds, tint, paint, upright, true))
+        return Painter::Picture(key, bounds, tint, paint);
+    SetBlend(BlendMode::Alpha);
+}
+
+bool SdlPainter::KeptPicture(std::uint64_t key, Rect bounds, Color tint,
+                             const PicturePainter& paint, bool upright, bool blended) {
     const Transform2D& t = transform_;
     float scale = t.Scale();
     if (painting_ || !(bounds.w > 0 && bounds.h > 0) || !(scale > 1e-4f) || !std::isfinite(scale))
-        return Painter::AdditivePicture(key, bounds, tint, paint);
+        return false;
+    // A renderer that cannot compose premultiplied texels draws blended pictures directly.
+    if (blended && pictures_->Texture() && !Premultiplies()) return false;
     // An upright picture (drawn unturned), or one under a transform that only scales and
     // mirrors, lies on the screen as an upright rectangle, which the software renderer copies as
     // a block instead of sampling each pixel through a triangle. It is kept as the screen
@@ -356,14 +388,17 @@ void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
     const Transform2D onScreen = upright ? Transform2D{scale, 0, 0, scale, origin.x, origin.y} : t;
     const int mirror = axial ? (onScreen.a < 0 ? 1 : 0) | (onScreen.d < 0 ? 2 : 0) : 0;
     auto step = static_cast<std::int64_t>(std::lround(kScaleStepsPerOctave * std::log2(scale)));
-    std::uint64_t kept = Mix(Mix(key, step), mirror);
+    std::uint64_t kept = Mix(Mix(Mix(key, step), mirror), blended);
     const PictureAtlas::Region* r = pictures_->Find(kept);
     if (!r) {
-        r = PaintPicture(kept, bounds, scale, axial ? &onScreen : nullptr, paint);
-        if (!r) return Painter::AdditivePicture(key, bounds, tint, paint);
+        r = PaintPicture(kept, bounds, scale, axial ? &onScreen : nullptr, paint, blended);
+        if (!r) return false;
+        // The atlas may have just been made: ask again now there is a texture to ask about.
+        if (blended && !Premultiplies()) return false;
     }
-    SetBlend(BlendMode::Additive);
-    Use(pictures_->Texture());
+    SetBlend(blended ? BlendMode::Alpha : BlendMode::Additive);
+    Use(pictures_->Texture(), blended);
+    if (blended) tint = {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
     // Only the part the picture inks is drawn, a pixel wider for its feathered edge and the
     // filtering: its padding and rounding cost fill and show nothing.
     const float k = 1.0f / PictureAtlas::kSide;
@@ -374,7 +409,8 @@ void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
         Span sy = Trim(l.y, l.h, r->h, bounds.y - margin, bounds.y + bounds.h + margin);
         tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
                    (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
-        return AfterShape();
+        AfterShape();
+        return true;
     }
     // Where the rectangle and the ink lie on the screen, in pixels.
     Vec2 p = onScreen.Apply({l.x, l.y}), q = onScreen.Apply({l.x + l.w, l.y + l.h});
@@ -401,6 +437,7 @@ void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
                (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
     SetTransform(saved);
     AfterShape();
+    return true;
 }
 
 SdlPainter::Span SdlPainter::Trim(float at, float size, int texels, float from, float to) {
@@ -413,7 +450,8 @@ SdlPainter::Span SdlPainter::Trim(float at, float size, int texels, float from, 
 
 const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bounds, float scale,
                                                      const Transform2D* onScreen,
-                                                     const PicturePainter& paint) {
+                                                     const PicturePainter& paint,
+                                                     bool blended) {
     // The region's size in pixels, and the caller-unit rectangle it covers.
     int w = static_cast<int>(std::ceil(bounds.w * scale)) + 2 * kPicturePad;
     int h = static_cast<int>(std::ceil(bounds.h * scale)) + 2 * kPicturePad;
@@ -454,11 +492,13 @@ const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bou
     SDL_Texture* savedTarget = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, pictures_->Texture());
     // Opaque black adds nothing when the picture is drawn additively, and keeps the alpha at
-    // full while the painting adds its colours.
+    // full while the painting adds its colours. A blended picture starts clear: drawn over
+    // it, shapes leave colours premultiplied by the coverage they build up, and additive
+    // parts colour with no coverage, which is how the picture is composed later.
     SDL_Rect area{r->x, r->y, r->w, r->h};
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, blended ? 0 : 255);
     SDL_RenderFillRect(renderer_, &area);
     tess_.SetCull({static_cast<float>(r->x), static_cast<float>(r->y), static_cast<float>(r->w),
                    static_cast<float>(r->h)});
@@ -468,7 +508,7 @@ const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bou
                           : Transform2D::Translate(-r->local.x, -r->local.y)
                                 .Then(Transform2D::ScaleBy(scale, scale))
                                 .Then(toRegion));
-    blend_ = BlendMode::Additive;
+    blend_ = blended ? BlendMode::Alpha : BlendMode::Additive;
     painting_ = true;
     paint(*this, Color{1, 1, 1, 1});
     Flush();

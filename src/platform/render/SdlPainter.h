@@ -64,6 +64,8 @@ public:
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void AdditivePicture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                          bool upright = false) override;
+    void Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
+                 bool upright = false) override;
     void BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
                          const PicturePainter& paint) override;
     void Present() override;
@@ -76,6 +78,7 @@ private:
         static constexpr std::size_t kAreasPerBatch = 64;
         SDL_Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
+        bool premultiplied = false;  // a blended picture's texels: colour already times alpha
         Mesh mesh;
         std::vector<Rect> areas;  // one per shape, until kAreasPerBatch
         Rect bounds;
@@ -90,8 +93,15 @@ private:
         int first, last;  // atlas pixels from the region's start
     };
     static Span Trim(float at, float size, int texels, float from, float to);
-    // Draws the next shapes with `texture` (nullptr for plain shapes).
-    void Use(SDL_Texture* texture);
+    // Draws the next shapes with `texture` (nullptr for plain shapes), its texels premultiplied
+    // by their alpha or not.
+    void Use(SDL_Texture* texture, bool premultiplied = false);
+    // Draws a kept picture of `key` (blended over what lies beneath, or added to it); false
+    // when it cannot be kept, and nothing was drawn.
+    bool KeptPicture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
+                     bool upright, bool blended);
+    // Whether the renderer composes premultiplied texels (blended pictures need it).
+    bool Premultiplies();
     void AfterShape();
     // Moves the staged shape into a batch of its texture and blend.
     void Commit();
@@ -101,7 +111,7 @@ private:
     // (an upright rectangle) or else unturned; null when it does not fit.
     const PictureAtlas::Region* PaintPicture(std::uint64_t key, Rect bounds, float scale,
                                              const Transform2D* onScreen,
-                                             const PicturePainter& paint);
+                                             const PicturePainter& paint, bool blended);
     // Paints the backdrop into its texture (made or grown as needed); false if it cannot be made.
     bool PaintBackdrop(const PicturePainter& paint, Color tint);
     // Sets the render target to `target` (null: the window) and applies the clip again there.
@@ -123,6 +133,8 @@ private:
     int pending_ = 0;
     int pendingVertices_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchPremultiplied_ = false;
+    int premultiplies_ = -1;  // -1: not asked yet
     std::unique_ptr<GlyphAtlas> glyphs_;
     std::unique_ptr<PictureAtlas> pictures_;
     bool picturesClearedThisFrame_ = false;

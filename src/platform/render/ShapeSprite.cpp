@@ -87,17 +87,20 @@ void ShapeSprite::Draw(Painter& painter) {
             Upright(false));
         return;
     }
-    // Drawn first on the bare background (the arena), the whole look can be kept too.
+    // Drawn first on the bare background (the arena), the whole look can be kept too; else it
+    // is kept as a picture laid over what lies beneath (a ball).
     Rect bounds = LocalBounds();
-    painter.BackdropPicture(
-        Key(true), bounds, color, [this, glows, bounds](Painter& p, Color tint) {
-            if (glows)
-                p.AdditivePicture(
-                    Key(false), bounds, tint, [this](Painter& q, Color t) { DrawGlows(q, t); },
-                    Upright(true));
-            p.SetBlend(blend);
-            for (const VectorShape& s : shapes) s.Draw(p, Tint(s.color, tint));
-        });
+    auto paint = [this, glows, bounds](Painter& p, Color tint) {
+        if (glows)
+            p.AdditivePicture(
+                Key(false), bounds, tint, [this](Painter& q, Color t) { DrawGlows(q, t); },
+                Upright(true));
+        p.SetBlend(blend);
+        for (const VectorShape& s : shapes) s.Draw(p, Tint(s.color, tint));
+    };
+    painter.BackdropPicture(Key(true), bounds, color, [this, bounds, paint](Painter& p, Color tint) {
+        p.Picture(Key(true), bounds, tint, paint, Upright(false));
+    });
 }
 
 bool ShapeSprite::Upright(bool halos) const {

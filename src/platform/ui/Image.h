@@ -2,6 +2,7 @@
 // A coloured vector picture: a rectangle, rounded rectangle, circle, ring or theme icon filling
 // the element's rectangle, or whatever a custom draw callback paints there.
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/ui/Theme.h"
@@ -21,6 +22,9 @@ public:
     /// Replaces the shape when set: draws into `rect` (local units, y up) with the colour,
     /// group alpha applied.
     std::function<void(Painter&, Rect rect, Color color)> draw;
+    /// Nonzero: `draw` always paints the same for one size, so, in the alpha blend, it may be
+    /// kept as a picture under this key (see Painter::Picture).
+    std::uint64_t drawKey = 0;
 
     GB_INSPECT(Image, color)
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
+
+#include "platform/core/BitCast.h"
 
 namespace gb {
 
@@ -114,6 +117,21 @@ void Theme::DrawBattery(Painter& p, Rect box, Color c, float charge) {
         Vec2 at = s(0.15f + 0.22f * static_cast<float>(i), 0.34f);
         p.RoundedRect(Rect{at.x, at.y, s(0.16f), s(0.32f)}, s(0.02f), c);
     }
+}
+
+void Theme::DrawIconPicture(Painter& p, Icon icon, Rect box, Color c) {
+    Square s(box);
+    if (!(s.side > 0) || !std::isfinite(s.side)) return;
+    // Painted about the square's corner, so that every copy of one icon at one size is the same
+    // picture; a margin holds the feathered edges.
+    const Transform2D saved = p.GetTransform();
+    p.SetTransform(Transform2D::Translate(s.origin.x, s.origin.y).Then(saved));
+    std::uint64_t key = 0x3c6ef372fe94f82bull ^ static_cast<std::uint64_t>(icon);
+    key = key * 0x9E3779B97F4A7C15ull ^ BitCast<std::uint32_t>(s.side);
+    float side = s.side, margin = 0.05f * side;
+    p.Picture(key, Rect{-margin, -margin, side + 2 * margin, side + 2 * margin}, c,
+              [icon, side](Painter& q, Color tint) { DrawIcon(q, icon, {0, 0, side, side}, tint); });
+    p.SetTransform(saved);
 }
 
 void Theme::DrawIcon(Painter& p, Icon icon, Rect box, Color c) {

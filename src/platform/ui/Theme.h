@@ -51,6 +51,8 @@ public:
 
     /// Draws an icon filling the largest square centred in `box`; coordinates are y up.
     static void DrawIcon(Painter& p, Icon icon, Rect box, Color c);
+    /// As DrawIcon, as one kept picture (see Painter::Picture); for the alpha blend only.
+    static void DrawIconPicture(Painter& p, Icon icon, Rect box, Color c);
     /// A battery outline with `charge` (0..1) of its cells lit.
     static void DrawBattery(Painter& p, Rect box, Color c, float charge = 1);
     /// Outline of a rounded rectangle, the stroke lying inside `r`.

@@ -1,0 +1,79 @@
+// Pictures laid over the scene, in the OpenGL renderer: they need a display (ctest runs this
+// under Xvfb) and skip without one; the software renderer draws them directly.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/render/SdlPainter.h"
+
+namespace gb {
+namespace {
+
+constexpr int kW = 200, kH = 100;
+
+// Over a background with a stripe across it, a kept blended picture with an additive halo and
+// overlapping translucent shapes looks as the same painted directly, and is painted once.
+TEST(PictureGlTest, BlendedPicturesLookAsDrawn) {
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
+    if (!window) GTEST_SKIP() << "no display";
+    SDL_Renderer* renderer = nullptr;
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !renderer; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
+            renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED);
+    }
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        GTEST_SKIP() << "no OpenGL renderer";
+    }
+    {
+        SdlPainter painter(renderer);
+        int painted = 0;
+        auto paint = [&](Painter& p, Color tint) {
+            ++painted;
+            p.SetBlend(BlendMode::Additive);
+            p.FillCircle({0, 0}, 30, Color{0.2f * tint.r, 0.4f * tint.g, tint.b, 0.5f * tint.a});
+            p.SetBlend(BlendMode::Alpha);
+            p.FillCircle({-6, 0}, 18, Color{tint.r, 0.2f * tint.g, 0.1f * tint.b, 0.6f * tint.a});
+            p.RoundedRect({-4, -12, 24, 24}, 6, Color{0.1f * tint.r, tint.g, 0.3f * tint.b, tint.a});
+        };
+        const Color tint{1, 0.8f, 0.6f, 1};
+        for (int frame = 0; frame < 2; ++frame) {
+            painter.Clear(Color(0.1f, 0.1f, 0.25f));
+            painter.SetTransform(Transform2D::Identity());
+            painter.RoundedRect({0, 40, kW, 20}, 0, Color(0.9f, 0.9f, 0.2f, 0.7f));
+            painter.SetTransform(Transform2D::Translate(50, 50));
+            painter.Picture(9, {-32, -32, 64, 64}, tint, paint, false);
+            painter.SetTransform(Transform2D::Translate(150, 50));
+            paint(painter, tint);
+            painter.SetBlend(BlendMode::Alpha);
+            painter.Flush();
+        }
+        EXPECT_EQ(painted, 3) << "painted into the atlas once, then directly each frame";
+        std::vector<std::uint32_t> px(kW * kH);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                                       kW * 4),
+                  0);
+        int differ = 0, lit = 0;
+        for (int y = 10; y < 90; ++y)
+            for (int x = 10; x < 90; ++x) {
+                std::uint32_t kept = px[y * kW + x], direct = px[y * kW + x + 100];
+                lit += direct != px[y * kW + 5];
+                for (int shift : {0, 8, 16})
+                    differ += std::abs(int((kept >> shift) & 255) - int((direct >> shift) & 255)) > 3;
+            }
+        EXPECT_GT(lit, 2000);
+        EXPECT_EQ(differ, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+
+}  // namespace
+}  // namespace gb
