@@ -238,6 +238,26 @@ TEST_F(UiTest, RetranslationUpdatesKeyedLabelsOnly) {
     Canvas::Retranslate();
     EXPECT_EQ(keyed->text(), "set directly");
     EXPECT_TRUE(keyed->key().empty());
+
+    // A removed label is left as it was, a freed one is never reached, and another engine's
+    // labels follow only their own engine's re-translation.
+    Engine other{8};
+    auto* elsewhere = other.Create("levelText")->Add<Label>();
+    elsewhere->SetKey("Begin!");
+    auto* removed = Make<Label>("removedText");
+    removed->SetKey("Score:");
+    auto* freed = Make<Label>("freedText");
+    freed->SetKey("Score:");
+    freed->object()->Remove();
+    engine.FlushRemovals();
+    removed->object()->Remove();
+    german = {{"Score:", "Pisteet:"}, {"Begin!", "Aloita!"}};
+    Canvas::Retranslate(engine);
+    EXPECT_EQ(hiddenKeyed->text(), "Aloita!");
+    EXPECT_EQ(removed->text(), "Score :");
+    EXPECT_EQ(elsewhere->text(), "Commencer !");
+    Canvas::Retranslate(other);
+    EXPECT_EQ(elsewhere->text(), "Aloita!");
 }
 
 TEST_F(UiTest, ToggleFlipsOnTapAndReportsChanges) {

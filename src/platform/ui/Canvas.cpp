@@ -244,10 +244,12 @@ std::string Canvas::Translate(const std::string& key) {
 }
 
 void Canvas::Retranslate(Engine& engine) {
-    for (auto& o : engine.objects()) {
-        if (o->IsGone()) continue;
-        for (auto& b : o->behaviours())
-            if (auto* label = dynamic_cast<Label*>(b.get())) label->Retranslate();
+    const std::vector<Label*>& keyed = Label::Keyed();
+    // By index: a translator is free to give a label its key meanwhile.
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        Label* label = keyed[i];
+        Object* o = label->object();
+        if (o && &o->engine() == &engine && !o->IsGone()) label->Retranslate();
     }
 }
 
