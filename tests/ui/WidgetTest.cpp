@@ -260,6 +260,35 @@ TEST_F(UiTest, RetranslationUpdatesKeyedLabelsOnly) {
     EXPECT_EQ(elsewhere->text(), "Aloita!");
 }
 
+TEST_F(UiTest, ParameterRetranslationUpdatesOnlyLabelsThatTakeParameters) {
+    int rings = 52;
+    Canvas::SetTranslator([&](const std::string& k) {
+        return k == "Rings: #" ? "Rings: " + std::to_string(rings) : "[" + k + "]";
+    });
+    Canvas::SetParameterTest([](const std::string& k) { return k.find('#') != std::string::npos; });
+    auto* counter = Make<Label>("ringsText");
+    auto* fixed = Make<Label>("titleText");
+    counter->SetKey("Rings: #");
+    fixed->SetKey("Clear the Rings");
+    EXPECT_TRUE(counter->takesParameters());
+    EXPECT_FALSE(fixed->takesParameters());
+
+    rings = 51;
+    Canvas::SetTranslator([&](const std::string& k) {
+        return k == "Rings: #" ? "Rings: " + std::to_string(rings) : "(" + k + ")";
+    });
+    Canvas::RetranslateParameters(engine);
+    EXPECT_EQ(counter->text(), "Rings: 51");
+    EXPECT_EQ(fixed->text(), "[Clear the Rings]");  // a fixed text is not looked up again
+    Canvas::Retranslate(engine);
+    EXPECT_EQ(fixed->text(), "(Clear the Rings)");
+
+    // Without a test every keyed text may take parameters.
+    Canvas::SetParameterTest(nullptr);
+    fixed->SetKey("Clear the Rings");
+    EXPECT_TRUE(fixed->takesParameters());
+}
+
 TEST_F(UiTest, ToggleFlipsOnTapAndReportsChanges) {
     auto* t = Make<Toggle>("npaToggle");
     std::vector<bool> seen;

@@ -48,10 +48,13 @@ void Label::SetKey(std::string englishKey) {
     }
     key_ = std::move(englishKey);
     text_ = Canvas::Translate(key_);
+    takesParameters_ = !key_.empty() && Canvas::UsesParameters(key_);
 }
 
 void Label::Retranslate() {
-    if (!key_.empty()) text_ = Canvas::Translate(key_);
+    if (key_.empty()) return;
+    text_ = Canvas::Translate(key_);
+    takesParameters_ = Canvas::UsesParameters(key_);
 }
 
 TextStyle Label::Style(float size) const {

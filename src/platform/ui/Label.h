@@ -41,6 +41,8 @@ public:
     void Retranslate();
     const std::string& text() const { return text_; }
     const std::string& key() const { return key_; }
+    /// The key's text takes parameter values (Canvas::UsesParameters, as of its last look-up).
+    bool takesParameters() const { return takesParameters_; }
     /// Every label that holds a key, of every engine, in the order they took their keys.
     static const std::vector<Label*>& Keyed();
 
@@ -71,6 +73,7 @@ protected:
 private:
     std::string text_;
     std::string key_;
+    bool takesParameters_ = false;
     Lines laid_;
     struct CacheKey {
         std::string text;
