@@ -53,8 +53,15 @@ Game::Game(const Options& options, std::unique_ptr<AudioBackend> audio, bool hea
     RegisterScenes(engine_.scenes());
     // Keyed labels look their texts up through the localisation, again whenever it changes.
     Canvas::SetTranslator([](const std::string& key) { return Localize(key); });
-    retranslateListener_ =
-        Localization::Instance().AddRetranslateListener([this] { Canvas::Retranslate(engine_); });
+    Canvas::SetParameterTest(
+        [](const std::string& key) { return Localization::Instance().HasParameters(key); });
+    retranslateListener_ = Localization::Instance().AddRetranslateListener(
+        [this](Localization::Change change) {
+            if (change == Localization::Change::Parameters)
+                Canvas::RetranslateParameters(engine_);
+            else
+                Canvas::Retranslate(engine_);
+        });
     engine_.SetScreenMapper(&MainCamera());
     engine_.SetFixedStepper(physics_.get());
 }

@@ -22,7 +22,7 @@ void ArcadeGlobalParaManager::Update() {
                                current ? current->areaIndex : 0, current ? current->levelIndex : 0};
     if (seen_ && *seen_ == now) return;
     seen_ = now;
-    Localization::Instance().Retranslate();
+    Localization::Instance().RetranslateParameters();
 }
 
 std::optional<std::string> ArcadeGlobalParaManager::GetParameterValue(

@@ -61,6 +61,35 @@ TEST_F(EngineTest, FrameRunsPhysicsThenStartsThenUpdatesThenStepsThenRemovals) {
               (std::vector<std::string>{"physics", "b.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
+// Removal frees every gone object wherever it stands in creation order: a child older than its
+// parent, and an older object removed by a removal's own callback.
+TEST_F(EngineTest, RemovalFreesGoneObjectsCreatedBeforeTheRemovedOne) {
+    auto* older = AddRecorder(engine, "older");
+    auto* victim = AddRecorder(engine, "victim");
+    auto* keeper = AddRecorder(engine, "keeper");
+    auto* parent = AddRecorder(engine, "parent");
+    struct Takes : Behaviour {
+        Object* other = nullptr;
+        void OnDestroy() override { other->Remove(); }
+    };
+    parent->object()->Add<Takes>()->other = victim->object();
+    older->object()->SetParent(parent->object());
+    engine.Awaken();
+    engine.Frame(0.02f);
+
+    parent->object()->Remove();
+    gLog.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"victim.Update", "keeper.Update",
+                                              "older.OnDisable", "parent.OnDisable",
+                                              "older.OnDestroy", "parent.OnDestroy"}));
+    EXPECT_EQ(engine.objects().size(), 1u);
+    gLog.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"keeper.Update"}));
+    EXPECT_EQ(engine.objects().front().get(), keeper->object());
+}
+
 TEST_F(EngineTest, PhysicsStepsFollowAccumulatedGameTimeUpToEight) {
     StepperLog physics;
     engine.SetFixedStepper(&physics);

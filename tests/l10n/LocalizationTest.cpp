@@ -159,6 +159,36 @@ TEST_F(LocalizationTest, RegistrationAndLanguageChangesRetranslate) {
     EXPECT_EQ(l10n.Revision(), start + 4);
 }
 
+TEST_F(LocalizationTest, TellsWhichTextsTakeParameters) {
+    l10n.SetTranslations("xx", {{"Rings left", "{[Rings]} Ringe"}, {"Lives: {[Lives]}", "Leben"}});
+    const std::pair<const char*, bool> cases[] = {
+        {"Rings left", true},         // the translation has one
+        {"Lives: {[Lives]}", false},  // only the key has one
+        {"Area {[Area]}", true},      // untranslated: the key is the text
+        {"Score:", false},
+        {"open {[ only", false},
+        {"]} {[ reversed", false},
+        {"{[]}", true},  // an empty name still counts, as when filled
+        {"", false},
+    };
+    for (const auto& [key, has] : cases) EXPECT_EQ(l10n.HasParameters(key), has) << key;
+}
+
+TEST_F(LocalizationTest, ListenersAreToldWhatChanged) {
+    std::vector<Localization::Change> told;
+    int plain = 0;
+    auto a = l10n.AddRetranslateListener([&](Localization::Change c) { told.push_back(c); });
+    auto b = l10n.AddRetranslateListener([&] { ++plain; });
+    uint64_t start = l10n.Revision();
+    l10n.RetranslateParameters();
+    l10n.Retranslate();
+    EXPECT_EQ(told, (std::vector{Localization::Change::Parameters, Localization::Change::Texts}));
+    EXPECT_EQ(plain, 2);
+    EXPECT_EQ(l10n.Revision(), start + 2);
+    l10n.RemoveRetranslateListener(a);
+    l10n.RemoveRetranslateListener(b);
+}
+
 TEST_F(LocalizationTest, ListenersMayChangeTheListWhileCalled) {
     std::vector<std::string> log;
     Localization::ListenerId first = 0, second = 0, added = 0;

@@ -31,6 +31,7 @@ TEST(TextFormat, FormatFloatTable) {
         {1e7f, "1E+07"},
         {123456.7f, "123456.7"},
         {9999999.0f, "9999999"},
+        {-4200.0f, "-4200"},
         {12345678.0f, "1.234568E+07"},  // 7 significant digits, as on Mono
         {1234567.5f, "1234568"},        // exact tie: away from zero
         {-2345678.5f, "-2345679"},

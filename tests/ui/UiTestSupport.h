@@ -81,12 +81,16 @@ protected:
 
     void SetUp() override {
         Canvas::SetTranslator(nullptr);
+        Canvas::SetParameterTest(nullptr);
         SetScreen(1080, 1920);
         root = engine.Create("canvas");
         canvas = root->Add<Canvas>();
         engine.Awaken();
     }
-    void TearDown() override { Canvas::SetTranslator(nullptr); }
+    void TearDown() override {
+        Canvas::SetTranslator(nullptr);
+        Canvas::SetParameterTest(nullptr);
+    }
 
     void SetScreen(int w, int h) {
         engine.input().screenWidth = w;

@@ -238,6 +238,55 @@ TEST_F(UiTest, RetranslationUpdatesKeyedLabelsOnly) {
     Canvas::Retranslate();
     EXPECT_EQ(keyed->text(), "set directly");
     EXPECT_TRUE(keyed->key().empty());
+
+    // A removed label is left as it was, a freed one is never reached, and another engine's
+    // labels follow only their own engine's re-translation.
+    Engine other{8};
+    auto* elsewhere = other.Create("levelText")->Add<Label>();
+    elsewhere->SetKey("Begin!");
+    auto* removed = Make<Label>("removedText");
+    removed->SetKey("Score:");
+    auto* freed = Make<Label>("freedText");
+    freed->SetKey("Score:");
+    freed->object()->Remove();
+    engine.FlushRemovals();
+    removed->object()->Remove();
+    german = {{"Score:", "Pisteet:"}, {"Begin!", "Aloita!"}};
+    Canvas::Retranslate(engine);
+    EXPECT_EQ(hiddenKeyed->text(), "Aloita!");
+    EXPECT_EQ(removed->text(), "Score :");
+    EXPECT_EQ(elsewhere->text(), "Commencer !");
+    Canvas::Retranslate(other);
+    EXPECT_EQ(elsewhere->text(), "Aloita!");
+}
+
+TEST_F(UiTest, ParameterRetranslationUpdatesOnlyLabelsThatTakeParameters) {
+    int rings = 52;
+    Canvas::SetTranslator([&](const std::string& k) {
+        return k == "Rings: #" ? "Rings: " + std::to_string(rings) : "[" + k + "]";
+    });
+    Canvas::SetParameterTest([](const std::string& k) { return k.find('#') != std::string::npos; });
+    auto* counter = Make<Label>("ringsText");
+    auto* fixed = Make<Label>("titleText");
+    counter->SetKey("Rings: #");
+    fixed->SetKey("Clear the Rings");
+    EXPECT_TRUE(counter->takesParameters());
+    EXPECT_FALSE(fixed->takesParameters());
+
+    rings = 51;
+    Canvas::SetTranslator([&](const std::string& k) {
+        return k == "Rings: #" ? "Rings: " + std::to_string(rings) : "(" + k + ")";
+    });
+    Canvas::RetranslateParameters(engine);
+    EXPECT_EQ(counter->text(), "Rings: 51");
+    EXPECT_EQ(fixed->text(), "[Clear the Rings]");  // a fixed text is not looked up again
+    Canvas::Retranslate(engine);
+    EXPECT_EQ(fixed->text(), "(Clear the Rings)");
+
+    // Without a test every keyed text may take parameters.
+    Canvas::SetParameterTest(nullptr);
+    fixed->SetKey("Clear the Rings");
+    EXPECT_TRUE(fixed->takesParameters());
 }
 
 TEST_F(UiTest, ToggleFlipsOnTapAndReportsChanges) {

@@ -343,9 +343,13 @@ void Engine::RunDueSteps() {
 void Engine::FlushRemovals() {
     if (!removalsPending_) return;
     removalsPending_ = false;
+    auto firstGone = [this] {
+        return std::lower_bound(objects_.begin(), objects_.end(), firstGone_,
+                                [](const auto& o, uint64_t id) { return o->id_ < id; });
+    };
     std::vector<Object*> dying;
-    for (auto& o : objects_)
-        if (o->life_->gone) dying.push_back(o.get());
+    for (auto it = firstGone(); it != objects_.end(); ++it)
+        if ((*it)->life_->gone) dying.push_back(it->get());
     for (Object* o : dying)
         for (auto& b : o->behaviours_)
             if (b->enabledCalled_) {
@@ -360,11 +364,27 @@ void Engine::FlushRemovals() {
             auto& sib = o->parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
         }
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->object_->life_->gone; });
-    std::erase_if(unstarted_, [](Behaviour* b) { return b->object_->life_->gone; });
+    // The callbacks may have removed more, further ahead: those go now too.
+    const auto objectsFrom = firstGone();
+    firstGone_ = UINT64_MAX;
+    uint64_t firstOrder = UINT64_MAX;
+    for (auto it = objectsFrom; it != objects_.end(); ++it)
+        if ((*it)->life_->gone && !(*it)->behaviours_.empty())
+            firstOrder = std::min(firstOrder, (*it)->behaviours_.front()->order_);
+    auto eraseGone = [firstOrder](std::vector<Behaviour*>& list) {
+        auto from = std::lower_bound(list.begin(), list.end(), firstOrder,
+                                     [](Behaviour* b, uint64_t order) { return b->order_ < order; });
+        list.erase(std::remove_if(from, list.end(),
+                                  [](Behaviour* b) { return b->object_->life_->gone; }),
+                   list.end());
+    };
+    eraseGone(behaviours_);
+    eraseGone(unstarted_);
     std::erase_if(toAwaken_, [](auto& p) { return p.second->gone; });
     std::erase_if(steps_, [](auto& s) { return s.life->gone; });
-    std::erase_if(objects_, [](auto& o) { return o->life_->gone; });
+    objects_.erase(
+        std::remove_if(objectsFrom, objects_.end(), [](auto& o) { return o->life_->gone; }),
+        objects_.end());
     // OnDestroy may have removed more objects.
     if (removalsPending_) FlushRemovals();
 }

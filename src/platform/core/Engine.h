@@ -195,6 +195,9 @@ private:
     int building_ = 0;
     double physicsBacklog_ = 0;
     bool removalsPending_ = false;
+    // The lowest id marked gone since removals were last flushed: objects and behaviours are
+    // kept in creation order, so nothing ahead of it is gone.
+    uint64_t firstGone_ = UINT64_MAX;
     // A behaviour was registered since Start last looked: registration is the only way one
     // becomes ready to start (woken, or shown or enabled again).
     bool startsDue_ = false;

@@ -124,6 +124,7 @@ void Object::Remove() {
 
 void Object::MarkGone() {
     life_->gone = true;
+    engine_->firstGone_ = std::min(engine_->firstGone_, id_);
     shown_ = false;
     for (auto* c : children_) c->MarkGone();
 }

@@ -56,8 +56,24 @@ std::string Localization::Lookup(std::string_view englishKey) const {
     return FillParameters(Translate(englishKey));
 }
 
+namespace {
+
+constexpr std::string_view kOpen = "{[", kClose = "]}";
+
+}  // namespace
+
+bool Localization::HasParameters(std::string_view englishKey) const {
+    std::string_view text = englishKey;
+    if (!table_.empty()) {
+        auto it = table_.find(std::string(englishKey));
+        if (it != table_.end()) text = it->second;
+    }
+    // As FillParameters finds its first placeholder.
+    size_t open = text.find(kOpen);
+    return open != std::string_view::npos && text.find(kClose, open + 2) != std::string_view::npos;
+}
+
 std::string Localization::FillParameters(std::string_view text) const {
-    static constexpr std::string_view kOpen = "{[", kClose = "]}";
     std::string out;
     size_t pos = 0;
     for (;;) {
@@ -94,6 +110,14 @@ void Localization::RemoveProvider(const ParameterProvider* provider) {
 }
 
 Localization::ListenerId Localization::AddRetranslateListener(std::function<void()> listener) {
+    return AddRetranslateListener(
+        std::function<void(Change)>([fn = std::move(listener)](Change) {
+            if (fn) fn();
+        }));
+}
+
+Localization::ListenerId Localization::AddRetranslateListener(
+    std::function<void(Change)> listener) {
     listeners_.emplace_back(nextListener_, std::move(listener));
     return nextListener_++;
 }
@@ -103,6 +127,14 @@ void Localization::RemoveRetranslateListener(ListenerId id) {
 }
 
 void Localization::Retranslate() {
+    Notify(Change::Texts);
+}
+
+void Localization::RetranslateParameters() {
+    Notify(Change::Parameters);
+}
+
+void Localization::Notify(Change change) {
     ++revision_;
     // Listeners may add or remove listeners while being called: walk a copy, and skip any
     // removed meanwhile.
@@ -110,7 +142,7 @@ void Localization::Retranslate() {
     for (auto& [id, fn] : snapshot) {
         bool live = std::any_of(listeners_.begin(), listeners_.end(),
                                 [id = id](const auto& l) { return l.first == id; });
-        if (live && fn) fn();
+        if (live && fn) fn(change);
     }
 }
 

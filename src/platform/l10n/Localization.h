@@ -42,6 +42,9 @@ public:
     std::string Lookup(std::string_view englishKey) const;
     /// The translation alone, placeholders as written.
     std::string Translate(std::string_view englishKey) const;
+    /// True when the translation of `englishKey` holds a "{[Name]}" placeholder: only such texts
+    /// follow the providers' values.
+    bool HasParameters(std::string_view englishKey) const;
     /// Replaces each "{[Name]}" in `text` by the first value the providers give, asked in
     /// registration order. A name no provider knows stays as written. Values are not scanned
     /// again.
@@ -53,21 +56,31 @@ public:
     void RemoveProvider(const ParameterProvider* provider);
     const std::vector<ParameterProvider*>& Providers() const { return providers_; }
 
+    /// What a re-translation follows: the language or the providers changed (any text may read
+    /// differently), or only the values the providers give did (only texts with placeholders).
+    enum class Change { Texts, Parameters };
+
     using ListenerId = int;
     /// Calls `listener` whenever texts must be re-translated; the id removes it again.
     ListenerId AddRetranslateListener(std::function<void()> listener);
+    /// Same, telling the listener what changed.
+    ListenerId AddRetranslateListener(std::function<void(Change)> listener);
     void RemoveRetranslateListener(ListenerId id);
     /// Rises by one at each re-translation; a label holding a key looks it up again when this
     /// differs from the value it last saw.
     uint64_t Revision() const { return revision_; }
     /// Bumps the revision and calls every listener (a listener may add or remove listeners).
     void Retranslate();
+    /// Same, for new parameter values alone (Change::Parameters).
+    void RetranslateParameters();
 
 private:
     std::string language_ = kEnglish;
     PoFile::Table table_;
     std::vector<ParameterProvider*> providers_;
-    std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
+    void Notify(Change change);
+
+    std::vector<std::pair<ListenerId, std::function<void(Change)>>> listeners_;
     ListenerId nextListener_ = 1;
     uint64_t revision_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/l10n/TextFormat.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,10 @@ std::string FormatFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
+    // Whole numbers under 10^7 (scores, counts) have at most 7 digits, so they print as the
+    // integer they are; the exact expansion below costs thousands of instructions.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value))
+        return std::to_string(static_cast<int32_t>(value));
 
     // Every float has an exact decimal expansion of at most 112 significant digits, and glibc
     // prints it exactly, so the rounding below sees the true value (no double rounding).

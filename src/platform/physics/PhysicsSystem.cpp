@@ -181,8 +181,7 @@ void PhysicsSystem::FixedStep(float dt) {
     for (auto& e : bodies_) {
         e->fresh = false;
         if (e->type != BodyType::Dynamic) continue;
-        e->bodyPose = world_.Position(e->id);
-        e->bodyAngle = world_.Angle(e->id);
+        world_.Pose(e->id, &e->bodyPose, &e->bodyAngle);
     }
     world_.Step(dt);
     WriteBack();
@@ -383,8 +382,9 @@ void PhysicsSystem::SyncPose(BodyEntry& e) {
 void PhysicsSystem::WriteBack() {
     for (auto& e : bodies_) {
         if (!e->active || e->type != BodyType::Dynamic) continue;
-        Vec2 p = world_.Position(e->id);
-        float a = world_.Angle(e->id);
+        Vec2 p;
+        float a;
+        world_.Pose(e->id, &p, &a);
         // Only what the step changed: a rotation the game set survives a body that did not turn.
         if (p != e->bodyPose) e->object->SetPosition({p, e->object->Position().z});
         if (a != e->bodyAngle) e->object->SetRotation(a);

@@ -228,6 +228,12 @@ float PhysicsWorld::Angle(BodyId id) const {
     return b ? b->GetAngle() * kRadToDeg : 0.0f;
 }
 
+void PhysicsWorld::Pose(BodyId id, Vec2* position, float* angleDegrees) const {
+    b2Body* b = impl_->Body(id);
+    *position = b ? FromB2(b->GetPosition()) : Vec2{};
+    *angleDegrees = b ? b->GetAngle() * kRadToDeg : 0.0f;
+}
+
 void PhysicsWorld::SetTransform(BodyId id, Vec2 position, float angleDegrees) {
     BodyRecord* r = impl_->Unlanded(id);
     b2Body* b = r ? r->body : nullptr;

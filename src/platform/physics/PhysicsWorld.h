@@ -38,6 +38,8 @@ public:
 
     Vec2 Position(BodyId body) const;
     float Angle(BodyId body) const;  // degrees
+    /// Position and Angle together, looking the body up once.
+    void Pose(BodyId body, Vec2* position, float* angleDegrees) const;
     /// Teleports the body; non-finite values are ignored.
     void SetTransform(BodyId body, Vec2 position, float angleDegrees);
     Vec2 LinearVelocity(BodyId body) const;

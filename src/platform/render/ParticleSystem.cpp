@@ -55,13 +55,22 @@ void ParticleSystem::Spawn(Vec2 origin, float baseAngle) {
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0) || !Finite(dt)) return;
+    // One pass moves the particles and closes the gaps of the dead ones. The frame's pull and
+    // drag are worked out once: the particles' own fields cannot change them.
+    const Vec2 pull = gravity * dt;
+    const bool dragging = drag > 0;
+    const float keep = std::max(0.0f, 1 - drag * dt);
+    Particle* live = particles_.data();
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += gravity * dt;
-        if (drag > 0) p.velocity *= std::max(0.0f, 1 - drag * dt);
+        p.velocity += pull;
+        if (dragging) p.velocity *= keep;
         p.position += p.velocity * dt;
+        if (p.age >= p.lifetime) continue;
+        if (live != &p) *live = p;
+        ++live;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    particles_.resize(static_cast<size_t>(live - particles_.data()));
 
     Object& o = *object();
     Vec2 here = simulateInWorld ? o.Position().xy() : Vec2{};

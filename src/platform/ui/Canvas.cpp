@@ -16,6 +16,23 @@ std::function<std::string(const std::string&)>& Translator() {
     return lookup;
 }
 
+std::function<bool(const std::string&)>& ParameterTest() {
+    static std::function<bool(const std::string&)> test;
+    return test;
+}
+
+// The engine's keyed labels that `wanted` accepts, looked up again.
+template <class Wanted>
+void RetranslateKeyed(Engine& engine, Wanted wanted) {
+    const std::vector<Label*>& keyed = Label::Keyed();
+    // By index: a translator is free to give a label its key meanwhile.
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        Label* label = keyed[i];
+        Object* o = label->object();
+        if (o && &o->engine() == &engine && !o->IsGone() && wanted(*label)) label->Retranslate();
+    }
+}
+
 bool Intersect(Rect a, Rect b, Rect* out) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -243,12 +260,21 @@ std::string Canvas::Translate(const std::string& key) {
     return lookup ? lookup(key) : key;
 }
 
+void Canvas::SetParameterTest(std::function<bool(const std::string&)> usesParameters) {
+    ParameterTest() = std::move(usesParameters);
+}
+
+bool Canvas::UsesParameters(const std::string& key) {
+    auto& test = ParameterTest();
+    return !test || test(key);
+}
+
 void Canvas::Retranslate(Engine& engine) {
-    for (auto& o : engine.objects()) {
-        if (o->IsGone()) continue;
-        for (auto& b : o->behaviours())
-            if (auto* label = dynamic_cast<Label*>(b.get())) label->Retranslate();
-    }
+    RetranslateKeyed(engine, [](const Label&) { return true; });
+}
+
+void Canvas::RetranslateParameters(Engine& engine) {
+    RetranslateKeyed(engine, [](const Label& l) { return l.takesParameters(); });
 }
 
 void Canvas::Retranslate() {

@@ -74,8 +74,13 @@ public:
     /// Text lookup for keyed labels (English key -> shown text); null shows keys as they are.
     static void SetTranslator(std::function<std::string(const std::string&)> lookup);
     static std::string Translate(const std::string& key);
+    /// Tells which keys' texts take parameter values; without a test every key's may.
+    static void SetParameterTest(std::function<bool(const std::string&)> usesParameters);
+    static bool UsesParameters(const std::string& key);
     /// Looks up again every keyed label of the engine, shown or hidden.
     static void Retranslate(Engine& engine);
+    /// Same, for the labels whose texts take parameter values: after new values alone.
+    static void RetranslateParameters(Engine& engine);
     /// Same, for the current engine.
     static void Retranslate();
 

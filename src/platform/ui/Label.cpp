@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Inspect.h"
 #include "platform/ui/Canvas.h"
@@ -13,18 +14,47 @@ void Label::Inspect(nlohmann::json& out) const {
     if (!key_.empty()) out["key"] = key_;
 }
 
+namespace {
+
+// Re-translation walks this list rather than every behaviour of the scene: a ring break
+// re-translates, and most of a level's behaviours are not labels.
+std::vector<Label*>& KeyedList() {
+    static std::vector<Label*> list;
+    return list;
+}
+
+}  // namespace
+
+const std::vector<Label*>& Label::Keyed() {
+    return KeyedList();
+}
+
+Label::~Label() {
+    if (!key_.empty()) std::erase(KeyedList(), this);
+}
+
 void Label::SetText(std::string s) {
+    if (!key_.empty()) std::erase(KeyedList(), this);
     key_.clear();
     text_ = std::move(s);
 }
 
 void Label::SetKey(std::string englishKey) {
+    if (key_.empty() != englishKey.empty()) {
+        if (key_.empty())
+            KeyedList().push_back(this);
+        else
+            std::erase(KeyedList(), this);
+    }
     key_ = std::move(englishKey);
     text_ = Canvas::Translate(key_);
+    takesParameters_ = !key_.empty() && Canvas::UsesParameters(key_);
 }
 
 void Label::Retranslate() {
-    if (!key_.empty()) text_ = Canvas::Translate(key_);
+    if (key_.empty()) return;
+    text_ = Canvas::Translate(key_);
+    takesParameters_ = Canvas::UsesParameters(key_);
 }
 
 TextStyle Label::Style(float size) const {

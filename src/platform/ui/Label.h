@@ -28,6 +28,7 @@ public:
 
     Label() = default;
     explicit Label(std::string initialText) : text_(std::move(initialText)) {}
+    ~Label() override;
 
     const char* TypeName() const override { return "Label"; }
     void Inspect(nlohmann::json& out) const override;
@@ -40,6 +41,10 @@ public:
     void Retranslate();
     const std::string& text() const { return text_; }
     const std::string& key() const { return key_; }
+    /// The key's text takes parameter values (Canvas::UsesParameters, as of its last look-up).
+    bool takesParameters() const { return takesParameters_; }
+    /// Every label that holds a key, of every engine, in the order they took their keys.
+    static const std::vector<Label*>& Keyed();
 
     /// What the last paint laid out: lines, the font size used, the line height, the widest
     /// line, whether the text fits its box and whether a word had to be split to fit.
@@ -68,6 +73,7 @@ protected:
 private:
     std::string text_;
     std::string key_;
+    bool takesParameters_ = false;
     Lines laid_;
     struct CacheKey {
         std::string text;
