@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "TapButton.h"
 #include "TestTempDir.h"
 #include "app/Game.h"
 #include "arcade/ArcadeSpecificMenuItems.h"
@@ -133,14 +134,7 @@ protected:
     /// Taps the centre of the shown button bound to `calls` and runs the frame; false if no
     /// such button is shown.
     bool Tap(const std::string& calls) {
-        auto centre = FindButtonCentre(e(), calls);
-        if (!centre) return false;
-        InputEvent ev;
-        ev.type = InputEvent::Type::PointerDown;
-        ev.pixel = *centre;
-        game_->QueueInput(ev);
-        ev.type = InputEvent::Type::PointerUp;
-        game_->QueueInput(ev);
+        if (!QueueTap(*game_, calls)) return false;
         Step();
         return true;
     }

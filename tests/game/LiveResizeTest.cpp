@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "TapButton.h"
 #include "TestTempDir.h"
 #include "app/Game.h"
 #include "app/StateDump.h"
@@ -172,12 +173,7 @@ public:
         Step();
     }
     bool Tap(const std::string& calls) {
-        auto centre = FindButtonCentre(e(), calls);
-        if (!centre) return false;
-        InputEvent ev{InputEvent::Type::PointerDown, 0, *centre};
-        game_->QueueInput(ev);
-        ev.type = InputEvent::Type::PointerUp;
-        game_->QueueInput(ev);
+        if (!QueueTap(*game_, calls)) return false;
         Step();
         return true;
     }

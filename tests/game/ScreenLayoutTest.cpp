@@ -19,6 +19,7 @@
 #include "ContactSheet.h"
 #include "LayoutCheck.h"
 #include "MeasuringPainter.h"
+#include "TapButton.h"
 #include "TestTempDir.h"
 #include "app/Game.h"
 #include "boot/SceneIndex.h"
@@ -145,12 +146,7 @@ protected:
         reported_.clear();
     }
     bool Tap(const std::string& calls) {
-        auto centre = FindButtonCentre(e(), calls);
-        if (!centre) return false;
-        InputEvent ev{InputEvent::Type::PointerDown, 0, *centre};
-        game_->QueueInput(ev);
-        ev.type = InputEvent::Type::PointerUp;
-        game_->QueueInput(ev);
+        if (!QueueTap(*game_, calls)) return false;
         Step();
         return true;
     }
