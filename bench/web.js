@@ -58,8 +58,36 @@ function frameIntervals(page, ms) {
   }), ms);
 }
 
+// Trace events (Chromium 156, ANGLE on SwiftShader's Vulkan) that split a frame's time: the GPU
+// process waiting for SwiftShader to finish the frame's drawing, that and copying the pixels
+// back to the CPU (every frame in headless Chromium: the canvas when composited in software,
+// the composited page when on the GPU), and the page's main thread waiting for the copy.
+const traceEvents = { drawing: 'ContextVk::finishImpl',
+                      readBack: 'ImageHelper::readPixelsImpl - CPU Readback',
+                      pageWaits: 'GLES2::ReadPixels' };
+
+/// `measure()` run with the GPU's trace on: its result and the mean duration (ms) of each of
+/// traceEvents in it, null for one that did not occur.
+async function traced(context, page, measure) {
+  const cdp = await context.newCDPSession(page);
+  const events = [];
+  cdp.on('Tracing.dataCollected', (e) => events.push(...e.value));
+  const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['gpu', 'gpu.angle'] },
+                                    transferMode: 'ReportEvents' });
+  const result = await measure();
+  await cdp.send('Tracing.end');
+  await complete;
+  const split = {};
+  for (const [key, name] of Object.entries(traceEvents)) {
+    const found = events.filter((e) => e.name === name && e.ph === 'X');
+    split[key] = found.length ? found.reduce((a, e) => a + e.dur, 0) / found.length / 1000 : null;
+  }
+  return { ...result, split };
+}
+
 /// One load of level 10-18 with a launched ball: its frame intervals and work a frame.
-async function busyLevel(newPhone, url) {
+async function busyLevel(newPhone, url, { trace = false } = {}) {
   const context = await newPhone();
   const page = await context.newPage();
   const game = new GamePage(page);
@@ -79,13 +107,14 @@ async function busyLevel(newPhone, url) {
     return { width: c.width, height: c.height, alpha: a.alpha, depth: a.depth,
              antialias: a.antialias, stencil: a.stencil };
   });
-  const figures = await frameIntervals(page, measureMs);
+  const figures = trace ? await traced(context, page, () => frameIntervals(page, emptyCanvasMs))
+                        : await frameIntervals(page, measureMs);
   await context.close();
   return { ...figures, canvas, ballInPlay: launched, errors: game.errors };
 }
 
 /// The frame intervals of a page with only a WebGL canvas like the game's, cleared each frame.
-async function emptyCanvas(newPhone, canvas) {
+async function emptyCanvas(newPhone, canvas, { trace = false } = {}) {
   const context = await newPhone();
   const page = await context.newPage();
   await page.setContent(`<!doctype html><meta name="viewport" content="width=device-width">
@@ -99,7 +128,8 @@ async function emptyCanvas(newPhone, canvas) {
                           requestAnimationFrame(frame); };
     requestAnimationFrame(frame);</script>`);
   await page.waitForTimeout(300);
-  const figures = await frameIntervals(page, emptyCanvasMs);
+  const measure = () => frameIntervals(page, emptyCanvasMs);
+  const figures = trace ? await traced(context, page, measure) : await measure();
   await context.close();
   return figures;
 }
@@ -132,7 +162,10 @@ async function busyFrames(site, loads, onGpu) {
       for (const e of busy.errors) notes.add(`console error: ${e}`);
       empty.push(...(await emptyCanvas(newPhone, canvas)).gaps);
     }
-    return { game: summary(game), empty: summary(empty), perLoad, work, canvas, notes };
+    // One more of each with the trace on (which slows frames), for where the time goes.
+    const split = { game: (await busyLevel(newPhone, site.url('web'), { trace: true })).split,
+                    empty: (await emptyCanvas(newPhone, canvas, { trace: true })).split };
+    return { game: summary(game), empty: summary(empty), perLoad, work, canvas, notes, split };
   } finally {
     await browser.close();
   }
@@ -146,9 +179,16 @@ function reportBusy(label, r) {
               `    empty canvas: frames ${describe(r.empty)}\n` +
               `    meaning: ${percent(r.game.over)} of the game's frames miss a 60 Hz display's ` +
               `interval (${displayMs.toFixed(1)} ms) by enough to be seen; the browser takes ` +
-              `${r.empty.mean.toFixed(1)} ms a frame to show the canvas alone, the game ` +
-              `${over >= 0 ? 'adds' : 'takes'} ${Math.abs(over).toFixed(1)} ms more` +
+              `${r.empty.mean.toFixed(1)} ms a frame to show the canvas alone and the game's ` +
+              `frames take ${over.toFixed(1)} ms more on average` +
               (r.notes.size ? ` [${[...r.notes].join('; ')}]` : ''));
+  const ms = (x) => (x === null ? 'none' : `${x.toFixed(1)} ms`);
+  const part = (key) => `${ms(r.split.game[key])} (empty canvas ${ms(r.split.empty[key])})`;
+  if (Object.values(r.split.game).some((x) => x !== null))
+    console.log(`    where a frame's time goes (one more load of each, traced): SwiftShader ` +
+                `finishing the drawing ${part('drawing')}, that and copying the pixels back ` +
+                `${part('readBack')}, the page's main thread waiting for the copy ` +
+                `${part('pageWaits')}`);
 }
 
 (async () => {
