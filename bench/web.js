@@ -40,7 +40,7 @@ const displayMs = 1000 / 60;
 const stutterMs = 20;  // a frame this long has missed a 60 Hz display's interval
 
 /// Animation frame intervals (ms) in `page` for `ms`, and the game's mean work a frame (ms)
-/// over them when the page runs the game.
+/// over them when the page runs the game, with the part of it that made sound pieces.
 function frameIntervals(page, ms) {
   return page.evaluate((ms) => new Promise((resolve) => {
     const game = window.Module && Module._gb_web_step_ms;
@@ -52,7 +52,8 @@ function frameIntervals(page, ms) {
       if (last !== null) gaps.push(now - last);
       last = now;
       if (now < end) return requestAnimationFrame(tick);
-      resolve({ gaps, work: game ? game() : 0 });
+      const work = game ? game() : 0;
+      resolve({ gaps, work, sound: game ? Module._gb_web_sound_ms() : 0 });
     };
     requestAnimationFrame(tick);
   }), ms);
@@ -151,12 +152,13 @@ async function busyFrames(site, loads, onGpu) {
   const { browser, newPhone } = await launchBrowser({ gpuCompositing: onGpu });
   try {
     const game = [], empty = [], perLoad = [], notes = new Set();
-    let work = 0, canvas = null;
+    let work = 0, sound = 0, canvas = null;
     for (let i = 0; i < loads; i++) {  // interleaved, so both see the same machine load
       const busy = await busyLevel(newPhone, site.url('web'));
       game.push(...busy.gaps);
       perLoad.push(summary(busy.gaps).mean);
       work += busy.work / loads;
+      sound += busy.sound / loads;
       canvas = busy.canvas;
       if (!busy.ballInPlay) notes.add('the ball was not in play');
       for (const e of busy.errors) notes.add(`console error: ${e}`);
@@ -165,7 +167,8 @@ async function busyFrames(site, loads, onGpu) {
     // One more of each with the trace on (which slows frames), for where the time goes.
     const split = { game: (await busyLevel(newPhone, site.url('web'), { trace: true })).split,
                     empty: (await emptyCanvas(newPhone, canvas, { trace: true })).split };
-    return { game: summary(game), empty: summary(empty), perLoad, work, canvas, notes, split };
+    return { game: summary(game), empty: summary(empty), perLoad, work, sound, canvas, notes,
+             split };
   } finally {
     await browser.close();
   }
@@ -174,7 +177,8 @@ async function busyFrames(site, loads, onGpu) {
 function reportBusy(label, r) {
   const over = r.game.mean - r.empty.mean;
   console.log(`  ${label}:\n` +
-              `    game: ${r.work.toFixed(2)} ms of work a frame, frames ${describe(r.game)}; ` +
+              `    game: ${r.work.toFixed(2)} ms of work a frame (${r.sound.toFixed(2)} of it making ` +
+              `sound pieces), frames ${describe(r.game)}; ` +
               `mean of each load ${r.perLoad.map((x) => x.toFixed(1)).join(' ')} ms\n` +
               `    empty canvas: frames ${describe(r.empty)}\n` +
               `    meaning: ${percent(r.game.over)} of the game's frames miss a 60 Hz display's ` +
