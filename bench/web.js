@@ -17,7 +17,7 @@ const busyLevelScene = 7 + 9 * 20 + 17;  // level 10-18
 const goals = { downloadMiB: 2, startRatio: 1.5 };
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const load = () => os.loadavg().map((x) => x.toFixed(1)).join(' ');
+const load = () => `${os.loadavg().map((x) => x.toFixed(1)).join(' ')} on ${os.cpus().length} cores`;
 const gzipBytes = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
 
 /// Navigation to the first title frame (ms) in a phone with empty storage and caches.
