@@ -31,14 +31,16 @@ set(gb_web_link_options
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.txt"
-  -lidbfs.js)
+  -lidbfs.js
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/webgl.js")
 
 # gb_web_page(TARGET PRE_JS PACKAGE...): browser link settings and a preloaded data package
 # made of "source@mount" entries.
 function(gb_web_page target prejs)
   target_link_options(${target} PRIVATE ${gb_web_link_options} --pre-js ${prejs}
                       "--exclude-file=*README.md" ${ARGN})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${prejs})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${prejs}
+                                                           ${PROJECT_SOURCE_DIR}/web/webgl.js)
 endfunction()
 
 # After the rest of the project is read: the game's page, and the bare SDL2 + SDL_ttf page the

@@ -29,6 +29,8 @@ WindowFrame* gFrame = nullptr;  // owned by the page from RunInBrowser on
 SdlMixerAudio* gAudio = nullptr;
 int gReportedScene = -1;
 double gStepMs = 0;
+double gSoundMs = 0;     // of gStepMs, making sound pieces
+double gSoundShare = 0;  // gSoundMs a frame over the span gb_web_step_ms last closed
 int gSteps = 0;
 bool gShown = false;  // a settled scene has reached the screen
 
@@ -51,8 +53,10 @@ bool StepFrames() {
     // from the next animation frame on, as a frame's picture reaches the screen only when its
     // animation frame's work ends.
     if (gShown) {
+        double start = emscripten_get_now();
         gAudio->OpenDevice();
         GameSounds().Step();
+        gSoundMs += emscripten_get_now() - start;
     }
     gShown = gShown || !engine.Settling();
     return true;
@@ -151,13 +155,18 @@ EMSCRIPTEN_KEEPALIVE void gb_web_load_scene(int n) {
     if (gb::gFrame) gb::gFrame->game().engine().LoadScene(n);
 }
 
-/// The mean time of one frame's work (events, step, drawing) in ms since the last call.
+/// The mean time of one frame's work (events, step, drawing, sound pieces) in ms since the
+/// last call.
 EMSCRIPTEN_KEEPALIVE double gb_web_step_ms() {
     double mean = gb::gSteps > 0 ? gb::gStepMs / gb::gSteps : 0;
-    gb::gStepMs = 0;
+    gb::gSoundShare = gb::gSteps > 0 ? gb::gSoundMs / gb::gSteps : 0;
+    gb::gStepMs = gb::gSoundMs = 0;
     gb::gSteps = 0;
     return mean;
 }
+
+/// Of the mean that gb_web_step_ms last gave, the part spent making sound pieces (ms).
+EMSCRIPTEN_KEEPALIVE double gb_web_sound_ms() { return gb::gSoundShare; }
 
 }  // extern "C"
 

@@ -30,18 +30,24 @@ const phone = {
   isMobile: true,
   hasTouch: true,
 };
-const launchOptions = () => ({
+// Headless Chromium composites the page in software: every frame it reads the WebGL canvas
+// back from the GPU process, waiting on the page's main thread, which a phone (compositing on
+// its GPU) never does. These switches let it composite on SwiftShader, as a phone composites.
+const gpuCompositing = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                        '--ignore-gpu-blocklist'];
+const launchOptions = (extraArgs = []) => ({
   executablePath: chromiumPath(),
   headless: true,
   // Chromium refuses to start its sandbox as root; everyone else keeps it.
   chromiumSandbox: process.getuid?.() !== 0,
   args: ['--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
+         '--disable-component-update', '--disable-sync', ...extraArgs],
 });
 
-/// A browser whose every new context (newPhone) is a phone with empty storage and caches.
-async function launchBrowser() {
-  const browser = await chromium.launch(launchOptions());
+/// A browser whose every new context (newPhone) is a phone with empty storage and caches;
+/// `{ gpuCompositing: true }` composites the page on the GPU (SwiftShader), as a phone does.
+async function launchBrowser({ gpuCompositing: onGpu = false } = {}) {
+  const browser = await chromium.launch(launchOptions(onGpu ? gpuCompositing : []));
   return { browser, newPhone: () => browser.newContext(phone) };
 }
 

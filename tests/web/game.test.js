@@ -1,6 +1,7 @@
-// The web build in a phone's browser: the title draws, touches lead through the consent
-// windows into level 1-1 and launch the ball, a hidden tab pauses the round and saves, a reload
-// keeps what was saved, and a browser that refuses storage still plays.
+// The web build in a phone's browser: the title draws on a canvas at the device's pixel ratio
+// with no buffers it does not use, touches lead through the consent windows into level 1-1 and
+// launch the ball, a hidden tab pauses the round and saves, a reload keeps what was saved, and a
+// browser that refuses storage still plays.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -42,6 +43,21 @@ test('the title draws with no error in the console', async () => {
   assert.ok(colours.distinct > 20 && colours.changed > 0.05,
             `the title looks blank: ${JSON.stringify(colours)}`);
   assert.deepEqual(game.errors, []);
+});
+
+test('the canvas has a pixel for each of the device\'s, and no buffer the game does not use',
+     async () => {
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const a = c.getContext('webgl').getContextAttributes();
+    return { width: c.width, height: c.height, css: [c.clientWidth, c.clientHeight],
+             ratio: devicePixelRatio, alpha: a.alpha, depth: a.depth, stencil: a.stencil,
+             antialias: a.antialias, preserveDrawingBuffer: a.preserveDrawingBuffer };
+  });
+  assert.deepEqual([canvas.width, canvas.height], canvas.css.map((x) => x * canvas.ratio));
+  // Opaque, so the page need not blend it; no depth, stencil or multisampled buffers to keep.
+  assert.deepEqual(canvas, { ...canvas, alpha: false, depth: false, stencil: false,
+                             antialias: false, preserveDrawingBuffer: false });
 });
 
 test('touches go through the consent windows into level 1-1', async () => {

@@ -27,6 +27,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
     // SDL turns its own command batching off when a driver is picked by index; the painter
     // only draws through the renderer, so batching is safe and saves state changes.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The painter draws back to front and never tests depth: a depth buffer beside the window's
+    // colours would only be cleared and kept every frame (SDL asks for one unless told not to).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::string why;
     SDL_Renderer* r = nullptr;
     // OpenGL on the desktop, OpenGL ES where that is all there is (the browser's WebGL).
