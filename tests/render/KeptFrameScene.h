@@ -15,7 +15,7 @@ constexpr int kW = 360, kH = 640;
 
 // What a title-like screen shows at frame `n`: a backdrop, halos all over it, a turning emblem
 // (a kept picture and shapes under a turning transform), a text that moves for a while, and
-// from frame 12 on a window that grows open over it all, with a clipped list inside.
+// from frame 12 to 26 a window that grows open over it all, with a clipped list inside.
 inline void Scene(Painter& p, int n) {
     p.SetTransform(Transform2D::Identity());
     p.SetClip({});
@@ -55,7 +55,9 @@ inline void Scene(Painter& p, int n) {
     p.Text("GYREBOUND", {kW / 2.0f, 420}, {40, TextAlign::Center, true}, Color(1, 1, 1));
     const float x = n < 10 ? 30.0f + 9.3f * n : 123;
     p.Text("Tap to play", {x, 480}, {26, TextAlign::Left}, Color(0.9f, 0.8f, 0.3f));
-    if (n < 12) return;
+    // A spark that hops further than its size each frame: its old place must be redrawn too.
+    p.FillCircle({20.0f + 47.0f * (n % 7), 560}, 6, Color(1, 0.9f, 0.5f));
+    if (n < 12 || n >= 27) return;
     const float open = std::min(1.0f, (n - 11) / 5.0f);
     p.SetTransform(Transform2D::ScaleBy(open, open).Then(Transform2D::Translate(kW / 2.0f, 330)));
     p.RoundedRect({-150, -200, 300, 400}, 24, Color(0.1f, 0.12f, 0.2f, 0.92f));

@@ -17,9 +17,9 @@ using kept_frame_scene::kW;
 using kept_frame_scene::Scene;
 
 // Draws 30 frames both ways, comparing every pixel after each: whole each time on one target,
-// through KeptFrame on another. The frames cover a turning emblem alone, a moving text, a
-// window growing open over it, a list scrolling inside a clip, and a frame drawn whole after
-// the textures were lost.
+// through KeptFrame on another. The frames cover a turning emblem alone, a moving text and a
+// hopping spark, a window growing open over it, a list scrolling inside a clip, a frame drawn
+// whole after the textures were lost, and the window closing.
 TEST(KeptFrameTest, DamagedFramesLookAsWholeFrames) {
     std::string error;
     auto whole = OffscreenTarget::Create(kW, kH, &error);
