@@ -11,17 +11,21 @@ KeptFrame::KeptFrame(SdlPainter& painter) : painter_(painter), recorder_(painter
 }
 
 KeptFrame::~KeptFrame() {
-    if (kept_) SDL_DestroyTexture(kept_);
-    if (scratch_) SDL_DestroyTexture(scratch_);
+    Drop();
 }
 
-bool KeptFrame::Keep(int width, int height) {
-    if (kept_ && keptW_ == width && keptH_ == height) return true;
+void KeptFrame::Drop() {
     for (SDL_Texture** t : {&kept_, &scratch_}) {
         if (*t) SDL_DestroyTexture(*t);
         *t = nullptr;
     }
+    keptW_ = keptH_ = 0;
     current_ = false;
+}
+
+bool KeptFrame::Keep(int width, int height) {
+    if (kept_ && keptW_ == width && keptH_ == height) return true;
+    Drop();
     auto make = [&] {
         SDL_Texture* t = SDL_CreateTexture(painter_.Renderer(), SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, width, height);
@@ -102,7 +106,7 @@ KeptFrame::Drawn KeptFrame::Draw(const std::function<void(Painter&)>& draw) {
 void KeptFrame::Invalidate(bool texturesLost) {
     if (texturesLost) {
         painter_.DropPictures();
-        current_ = false;
+        Drop();  // made again at the next kept frame, should the device have lost them whole
     }
     recorder_.Invalidate();
 }

@@ -20,7 +20,7 @@ public:
     /// What a frame cost.
     enum class Drawn { Nothing, Whole, Damage };
     /// Above this share of the screen a frame is drawn whole.
-    static constexpr float kMostOfTheScreen = 0.5f;
+    static constexpr float kMostOfTheScreen = 0.35f;
 
     /// Draws through `painter`, which must outlive this.
     explicit KeptFrame(SdlPainter& painter);
@@ -40,7 +40,9 @@ public:
     void SetEnabled(bool on) { enabled_ = on; }
 
 private:
+    // Makes the textures for a screen of this size, unless they are there; false if it cannot.
     bool Keep(int width, int height);
+    void Drop();
     // Redraws the damage through the scratch texture, each rectangle then copied to the kept.
     void RedrawThroughScratch();
 
