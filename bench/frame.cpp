@@ -175,7 +175,9 @@ public:
             bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
             const std::string& f = r.run_name.function_name;
-            auto& into = f == "BM_Level1018Frame" ? game_ : f == "BM_BareBusyFrame" ? bare_ : window_;
+            auto& into = f == "BM_Level1018Frame"  ? game_
+                         : f == "BM_BareBusyFrame" ? bare_
+                                                   : window_;
             into[r.run_name.args] = r.GetAdjustedRealTime();
         }
     }
@@ -191,10 +193,10 @@ public:
         for (const auto& [args, window] : window_) {
             auto it = game_.find(args);
             if (it == game_.end() || it->second <= 0) continue;
-            std::printf("level 10-18 frame as the window draws it / drawn directly, %s: "
-                        "%.1f / %.1f ms = %.2f\n",
-                        args == "gl:1" ? "opengl" : "software", window, it->second,
-                        window / it->second);
+            std::printf(
+                "level 10-18 frame as the window draws it / drawn directly, %s: "
+                "%.1f / %.1f ms = %.2f\n",
+                args == "gl:1" ? "opengl" : "software", window, it->second, window / it->second);
         }
     }
 

@@ -75,8 +75,8 @@ TEST(WindowFrames, RedrawnWhereChangedLookAsDrawnWhole) {
                 }
                 game.Frame(kFrame);
                 game.Render(whole->Painter());
-                damaged += frames.Draw([&](Painter& p) { game.Render(p); }) ==
-                           KeptFrame::Drawn::Damage;
+                damaged +=
+                    frames.Draw([&](Painter& p) { game.Render(p); }) == KeptFrame::Drawn::Damage;
                 auto want = whole->ReadPixels(), got = kept->ReadPixels();
                 int differ = 0, first = -1;
                 for (std::size_t i = 0; i < want.size(); ++i)
@@ -84,8 +84,8 @@ TEST(WindowFrames, RedrawnWhereChangedLookAsDrawnWhole) {
                         if (first < 0) first = static_cast<int>(i);
                         ++differ;
                     }
-                ASSERT_EQ(differ, 0) << "frame " << n << ": first at " << first % kW << ","
-                                     << first / kW;
+                ASSERT_EQ(differ, 0)
+                    << "frame " << n << ": first at " << first % kW << "," << first / kW;
             }
             EXPECT_GE(damaged, c.damaged);
         }

@@ -47,8 +47,7 @@ TEST(KeptFrameTest, DamagedFramesLookAsWholeFrames) {
                 ++differ;
             }
         }
-        ASSERT_EQ(differ, 0) << "frame " << n << ": first at " << first % kW << ","
-                             << first / kW;
+        ASSERT_EQ(differ, 0) << "frame " << n << ": first at " << first % kW << "," << first / kW;
     }
     // Frames 0 and 22 are drawn whole; 1 fills the texture once; the first steps of the
     // window's opening change most of the screen.

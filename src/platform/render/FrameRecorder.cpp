@@ -81,7 +81,7 @@ void FrameRecorder::Begin() {
 void FrameRecorder::NewState() {
     now_.states.push_back({transform_, clip_});
     stateHash_ = kHashStart;
-    const float f[] = {transform_.a, transform_.b,  transform_.c, transform_.d, transform_.tx,
+    const float f[] = {transform_.a,  transform_.b, transform_.c, transform_.d, transform_.tx,
                        transform_.ty, clip_.x,      clip_.y,      clip_.w,      clip_.h};
     Mix(stateHash_, f, sizeof f);
     MixWord(stateHash_, static_cast<std::uint64_t>(blend_));
@@ -187,8 +187,8 @@ Vec2 FrameRecorder::MeasureText(std::string_view utf8, const TextStyle& style) {
     return size;
 }
 
-FrameRecorder::Command& FrameRecorder::AddPicture(Op op, std::uint64_t key, Rect bounds,
-                                                  Color tint, const PicturePainter& paint) {
+FrameRecorder::Command& FrameRecorder::AddPicture(Op op, std::uint64_t key, Rect bounds, Color tint,
+                                                  const PicturePainter& paint) {
     Command& cmd = Add(op, tint, {bounds.x, bounds.y, bounds.w, bounds.h});
     cmd.key = key;
     cmd.index = static_cast<std::uint32_t>(now_.pictures.size());
@@ -208,8 +208,8 @@ void FrameRecorder::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
     NewState();
 }
 
-void FrameRecorder::Picture(std::uint64_t key, Rect bounds, Color tint,
-                            const PicturePainter& paint, bool upright) {
+void FrameRecorder::Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
+                            bool upright) {
     Command& cmd = AddPicture(Op::Blended, key, bounds, tint, paint);
     cmd.flags = upright ? 1 : 0;
     Mix(cmd.hash, &cmd.flags, 1);
@@ -226,8 +226,8 @@ void FrameRecorder::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
 }
 
 const Rect& FrameRecorder::Box(Frame& frame, std::size_t i) {
-    if (frame.boxes.size() != frame.commands.size()) frame.boxes.assign(frame.commands.size(),
-                                                                        Rect{0, 0, -1, -1});
+    if (frame.boxes.size() != frame.commands.size())
+        frame.boxes.assign(frame.commands.size(), Rect{0, 0, -1, -1});
     Rect& box = frame.boxes[i];
     if (box.w >= 0) return box;
     const Command& c = frame.commands[i];
@@ -383,7 +383,7 @@ bool FrameRecorder::Damage(std::vector<Rect>* out, float maxArea) {
         trace.push_back(v);
         for (int k = -d; k <= d; k += 2) {
             int x = (k == -d || (k != d && v[off + k - 1] < v[off + k + 1])) ? v[off + k + 1]
-                                                                               : v[off + k - 1] + 1;
+                                                                             : v[off + k - 1] + 1;
             int y = x - k;
             while (x < na && y < nb && same(x, y)) ++x, ++y;
             v[off + k] = x;
@@ -392,7 +392,8 @@ bool FrameRecorder::Damage(std::vector<Rect>* out, float maxArea) {
             for (int e = d; e > 0; --e) {
                 const std::vector<int>& before = trace[e];
                 const int kk = x - y;
-                const bool down = kk == -e || (kk != e && before[off + kk - 1] < before[off + kk + 1]);
+                const bool down =
+                    kk == -e || (kk != e && before[off + kk - 1] < before[off + kk + 1]);
                 const int pk = down ? kk + 1 : kk - 1;
                 const int px = before[off + pk], py = px - pk;
                 if (down) {
@@ -467,16 +468,15 @@ void FrameRecorder::ReplayCommands(const Rect* within, bool clipped) {
                        {f[2], static_cast<TextAlign>(c.flags & 3), (c.flags & 4) != 0}, c.color);
                 break;
             case Op::Picture:
-                p.AdditivePicture(c.key, {f[0], f[1], f[2], f[3]}, c.color,
-                                  now_.pictures[c.index], (c.flags & 1) != 0);
+                p.AdditivePicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, now_.pictures[c.index],
+                                  (c.flags & 1) != 0);
                 break;
             case Op::Blended:
                 p.Picture(c.key, {f[0], f[1], f[2], f[3]}, c.color, now_.pictures[c.index],
                           (c.flags & 1) != 0);
                 break;
             case Op::Backdrop:
-                p.BackdropPicture(c.key, {f[0], f[1], f[2], f[3]}, c.color,
-                                  now_.pictures[c.index]);
+                p.BackdropPicture(c.key, {f[0], f[1], f[2], f[3]}, c.color, now_.pictures[c.index]);
                 break;
         }
     }

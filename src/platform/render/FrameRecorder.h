@@ -67,12 +67,24 @@ public:
 
 private:
     enum class Op : std::uint8_t {
-        Transform, Blend, Clip, Clear, Circle, Annulus, Arc, RoundedRect, Line, Polygon, Text,
-        Picture, Blended, Backdrop
+        Transform,
+        Blend,
+        Clip,
+        Clear,
+        Circle,
+        Annulus,
+        Arc,
+        RoundedRect,
+        Line,
+        Polygon,
+        Text,
+        Picture,
+        Blended,
+        Backdrop
     };
     struct Command {
         Op op;
-        std::uint8_t flags = 0;  // blend mode, text alignment and boldness, upright
+        std::uint8_t flags = 0;   // blend mode, text alignment and boldness, upright
         std::uint32_t index = 0;  // into points / texts / pictures
         std::uint32_t count = 0;
         std::uint32_t state = 0;  // into states: the transform and clip it is drawn under

@@ -57,7 +57,7 @@ private:
     bool current_ = false;  // the texture holds the frame shown
     bool enabled_ = true;
     bool software_ = false;  // SDL's software renderer
-    bool failed_ = false;  // no target texture could be made: drawn whole from then on
+    bool failed_ = false;    // no target texture could be made: drawn whole from then on
 };
 
 }  // namespace gb
