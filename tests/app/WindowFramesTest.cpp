@@ -36,7 +36,7 @@ struct Case {
 // window opening over it), and the arcade choice with an area window opening.
 const Case kCases[] = {
     {"title", 2, "TitleScreenMenus.OpenPrivacy()", 40},
-    {"arcade choice", 6, "PickArea.OpenAreaWindow(1)", 1},
+    {"arcade choice", 6, "PickArea.OpenAreaWindow(1)", 0},
 };
 
 TEST(WindowFrames, RedrawnWhereChangedLookAsDrawnWhole) {

@@ -75,6 +75,7 @@ KeptFrame::Drawn KeptFrame::Draw(const std::function<void(Painter&)>& draw) {
     if (!enabled_ || failed_ || !recorder_.Damage(&damage_, most)) {
         // The texture is not kept up to date meanwhile: nothing would read it.
         current_ = false;
+        small_ = 0;
         recorder_.Replay();
         return Drawn::Whole;
     }
@@ -82,6 +83,12 @@ KeptFrame::Drawn KeptFrame::Draw(const std::function<void(Painter&)>& draw) {
         // What changed draws nothing visible (a shape off the screen): the screen stays.
         recorder_.Replay(damage_, [](Rect) {});
         return Drawn::Nothing;
+    }
+    if (!current_ && ++small_ < kSmallBeforeKept) {
+        // Filling the texture costs a whole frame and a copy: not worth it for one frame of
+        // small change among large ones (a round in play), so it waits for a second one.
+        recorder_.Replay();
+        return Drawn::Whole;
     }
     if (!Keep(w, h)) {
         recorder_.Replay();

@@ -21,6 +21,8 @@ public:
     enum class Drawn { Nothing, Whole, Damage };
     /// Above this share of the screen a frame is drawn whole.
     static constexpr float kMostOfTheScreen = 0.35f;
+    /// Frames of small change in a row, after one drawn whole, before the texture is filled.
+    static constexpr int kSmallBeforeKept = 2;
 
     /// Draws through `painter`, which must outlive this.
     explicit KeptFrame(SdlPainter& painter);
@@ -55,6 +57,7 @@ private:
     SDL_Texture* scratch_ = nullptr;
     int keptW_ = 0, keptH_ = 0;
     bool current_ = false;  // the texture holds the frame shown
+    int small_ = 0;         // frames of small change since the last drawn whole
     bool enabled_ = true;
     bool software_ = false;  // SDL's software renderer
     bool failed_ = false;    // no target texture could be made: drawn whole from then on
