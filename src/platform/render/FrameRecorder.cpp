@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace gb {
@@ -19,6 +20,15 @@ void Mix(std::uint64_t& h, const void* bytes, std::size_t size) {
 void MixWord(std::uint64_t& h, std::uint64_t v) {
     h = (h ^ v) * 0x100000001b3ull;
     h ^= h >> 29;
+}
+
+// A word at a time: frames hold thousands of commands, each hashed every frame.
+void MixFloats(std::uint64_t& h, const float* f, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f[i], sizeof bits);
+        MixWord(h, bits);
+    }
 }
 
 // Pixels round a shape's outline that drawing may still reach: the feathered edge, the
@@ -83,7 +93,7 @@ void FrameRecorder::NewState() {
     stateHash_ = kHashStart;
     const float f[] = {transform_.a,  transform_.b, transform_.c, transform_.d, transform_.tx,
                        transform_.ty, clip_.x,      clip_.y,      clip_.w,      clip_.h};
-    Mix(stateHash_, f, sizeof f);
+    MixFloats(stateHash_, f, std::size(f));
     MixWord(stateHash_, static_cast<std::uint64_t>(blend_));
 }
 
@@ -95,10 +105,10 @@ FrameRecorder::Command& FrameRecorder::Add(Op op, Color c, std::initializer_list
     std::size_t n = 0;
     for (float v : values) cmd.f[n++] = v;
     cmd.hash = kHashStart;
-    Mix(cmd.hash, &op, sizeof op);
-    Mix(cmd.hash, cmd.f, n * sizeof(float));
+    MixWord(cmd.hash, static_cast<std::uint64_t>(op));
+    MixFloats(cmd.hash, cmd.f, n);
     const float rgba[4] = {c.r, c.g, c.b, c.a};
-    Mix(cmd.hash, rgba, sizeof rgba);
+    MixFloats(cmd.hash, rgba, 4);
     return cmd;
 }
 
@@ -163,7 +173,7 @@ void FrameRecorder::ConvexPolygon(const Vec2* points, int count, Color c) {
     now_.points.insert(now_.points.end(), points, points + count);
     for (int i = 0; i < count; ++i) {
         const float xy[2] = {points[i].x, points[i].y};
-        Mix(cmd.hash, xy, sizeof xy);
+        MixFloats(cmd.hash, xy, 2);
     }
     Finish(cmd);
 }
@@ -173,7 +183,7 @@ void FrameRecorder::Text(std::string_view utf8, Vec2 anchor, const TextStyle& st
     cmd.flags = static_cast<std::uint8_t>(static_cast<int>(style.align) | (style.bold ? 4 : 0));
     cmd.index = static_cast<std::uint32_t>(now_.texts.size());
     now_.texts.emplace_back(utf8);
-    Mix(cmd.hash, &cmd.flags, 1);
+    MixWord(cmd.hash, cmd.flags);
     Mix(cmd.hash, utf8.data(), utf8.size());
     Finish(cmd);
 }
@@ -193,7 +203,7 @@ FrameRecorder::Command& FrameRecorder::AddPicture(Op op, std::uint64_t key, Rect
     cmd.key = key;
     cmd.index = static_cast<std::uint32_t>(now_.pictures.size());
     now_.pictures.push_back(paint);
-    Mix(cmd.hash, &key, sizeof key);
+    MixWord(cmd.hash, key);
     return cmd;
 }
 
@@ -201,7 +211,7 @@ void FrameRecorder::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
                                     const PicturePainter& paint, bool upright) {
     Command& cmd = AddPicture(Op::Picture, key, bounds, tint, paint);
     cmd.flags = upright ? 1 : 0;
-    Mix(cmd.hash, &cmd.flags, 1);
+    MixWord(cmd.hash, cmd.flags);
     Finish(cmd);
     // A picture leaves the blend as the painter's contract says, which later shapes draw in.
     blend_ = BlendMode::Additive;
@@ -212,7 +222,7 @@ void FrameRecorder::Picture(std::uint64_t key, Rect bounds, Color tint, const Pi
                             bool upright) {
     Command& cmd = AddPicture(Op::Blended, key, bounds, tint, paint);
     cmd.flags = upright ? 1 : 0;
-    Mix(cmd.hash, &cmd.flags, 1);
+    MixWord(cmd.hash, cmd.flags);
     Finish(cmd);
     blend_ = BlendMode::Alpha;
     NewState();
