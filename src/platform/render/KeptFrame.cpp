@@ -72,7 +72,7 @@ KeptFrame::Drawn KeptFrame::Draw(const std::function<void(Painter&)>& draw) {
     if (!recorder_.Changed()) return Drawn::Nothing;
     const int w = recorder_.Width(), h = recorder_.Height();
     const float most = kMostOfTheScreen * static_cast<float>(w) * static_cast<float>(h);
-    if (!enabled_ || failed_ || !recorder_.Damage(&damage_, most)) {
+    if (failed_ || !recorder_.Damage(&damage_, most)) {
         // The texture is not kept up to date meanwhile: nothing would read it.
         current_ = false;
         small_ = 0;

@@ -38,8 +38,6 @@ public:
     void Invalidate(bool texturesLost = false);
     /// The rectangles the last Damage frame was redrawn in.
     const std::vector<Rect>& Damaged() const { return damage_; }
-    /// Off: every changed frame is drawn whole, straight to the screen.
-    void SetEnabled(bool on) { enabled_ = on; }
 
 private:
     // Makes the textures for a screen of this size, unless they are there; false if it cannot.
@@ -58,7 +56,6 @@ private:
     int keptW_ = 0, keptH_ = 0;
     bool current_ = false;  // the texture holds the frame shown
     int small_ = 0;         // frames of small change since the last drawn whole
-    bool enabled_ = true;
     bool software_ = false;  // SDL's software renderer
     bool failed_ = false;    // no target texture could be made: drawn whole from then on
 };
