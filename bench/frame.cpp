@@ -22,6 +22,7 @@
 #include "app/Game.h"
 #include "bare_busy.h"
 #include "busy_level.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/render/SdlPainter.h"
 
 namespace {
@@ -118,6 +119,33 @@ void BM_Level1018Frame(benchmark::State& state) {
     state.SetLabel(gl ? "opengl" : "software");
 }
 
+// The same frames as the window draws them: recorded, compared with the last one shown (which
+// finds most of the screen changed in play) and replayed.
+void BM_Level1018WindowFrame(benchmark::State& state) {
+    const bool gl = state.range(0) != 0;
+    Target target(gl);
+    if (!Usable(state, target, gl)) return;
+    gb::BusyLevel level;
+    gb::SdlPainter painter(target.renderer);
+    painter.LoadFonts(nullptr);
+    gb::KeptFrame frames(painter);
+    auto draw = [&level](gb::Painter& p) { level.game().Render(p); };
+    frames.Draw(draw);  // warms the caches
+    target.Finish();
+    int frameCount = 0, whole = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++frameCount % 180 == 0) level.Restart();
+        level.game().Frame(kFrame);
+        state.ResumeTiming();
+        whole += frames.Draw(draw) == gb::KeptFrame::Drawn::Whole;
+        painter.Flush();
+        target.Finish();
+    }
+    state.counters["whole"] = whole / static_cast<double>(state.iterations());
+    state.SetLabel(gl ? "opengl" : "software");
+}
+
 void BM_BareBusyFrame(benchmark::State& state) {
     const bool gl = state.range(0) != 0;
     Target target(gl);
@@ -146,8 +174,11 @@ public:
             // With repetitions, the median stands for the case.
             bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
-            bool game = r.run_name.function_name == "BM_Level1018Frame";
-            (game ? game_ : bare_)[r.run_name.args] = r.GetAdjustedRealTime();
+            const std::string& f = r.run_name.function_name;
+            auto& into = f == "BM_Level1018Frame"  ? game_
+                         : f == "BM_BareBusyFrame" ? bare_
+                                                   : window_;
+            into[r.run_name.args] = r.GetAdjustedRealTime();
         }
     }
     void Finalize() override {
@@ -159,10 +190,18 @@ public:
                         args == "gl:1" ? "opengl" : "software", it->second, bare,
                         it->second / bare);
         }
+        for (const auto& [args, window] : window_) {
+            auto it = game_.find(args);
+            if (it == game_.end() || it->second <= 0) continue;
+            std::printf(
+                "level 10-18 frame as the window draws it / drawn directly, %s: "
+                "%.1f / %.1f ms = %.2f\n",
+                args == "gl:1" ? "opengl" : "software", window, it->second, window / it->second);
+        }
     }
 
 private:
-    std::map<std::string, double> game_, bare_;
+    std::map<std::string, double> game_, bare_, window_;
 };
 
 }  // namespace
@@ -181,6 +220,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--iterations") iterations = std::atol(argv[i + 1]);
     }
     for (auto [name, fn] : {std::pair{"BM_Level1018Frame", &BM_Level1018Frame},
+                            std::pair{"BM_Level1018WindowFrame", &BM_Level1018WindowFrame},
                             std::pair{"BM_BareBusyFrame", &BM_BareBusyFrame}}) {
         auto* b = benchmark::RegisterBenchmark(name, fn);
         b->Arg(0)->Arg(1)->ArgName("gl")->Unit(benchmark::kMillisecond);

@@ -64,9 +64,10 @@ int SdlPainter::Height() const {
 
 void SdlPainter::UpdateCull() {
     Rect target{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
-    if (!(clip_.w > 0 && clip_.h > 0)) return tess_.SetCull(target);
-    float x0 = std::max(target.x, clip_.x), y0 = std::max(target.y, clip_.y);
-    float x1 = std::min(target.w, clip_.x + clip_.w), y1 = std::min(target.h, clip_.y + clip_.h);
+    const Rect clip = Applied();
+    if (!(clip.w > 0 && clip.h > 0)) return tess_.SetCull(target);
+    float x0 = std::max(target.x, clip.x), y0 = std::max(target.y, clip.y);
+    float x1 = std::min(target.w, clip.x + clip.w), y1 = std::min(target.h, clip.y + clip.h);
     // A clip wholly off the target culls everything; a 1e-3 box stands in for "empty".
     tess_.SetCull(x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0}
                                      : Rect{-1e6f, -1e6f, 1e-3f, 1e-3f});
@@ -83,7 +84,8 @@ void SdlPainter::SetClip(Rect pixels) {
     if (pixels == clip_) return;
     Flush();
     clip_ = pixels;
-    if (none) {
+    pixels = Applied();
+    if (!(pixels.w > 0 && pixels.h > 0)) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         // Whole pixels: a pixel is inside when its centre is.
@@ -94,6 +96,34 @@ void SdlPainter::SetClip(Rect pixels) {
         SDL_Rect r{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
         SDL_RenderSetClipRect(renderer_, &r);
     }
+    UpdateCull();
+}
+
+Rect SdlPainter::Applied() const {
+    if (!(limit_.w > 0 && limit_.h > 0) || !limitClips_) return clip_;
+    if (!(clip_.w > 0 && clip_.h > 0)) return limit_;
+    float x0 = std::max(clip_.x, limit_.x), y0 = std::max(clip_.y, limit_.y);
+    float x1 = std::min(clip_.x + clip_.w, limit_.x + limit_.w);
+    float y1 = std::min(clip_.y + clip_.h, limit_.y + limit_.h);
+    // Sharing no pixel with the limit: a pixel off the target, which shows nothing.
+    if (!(x1 > x0 && y1 > y0)) return {-2, -2, 1, 1};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlPainter::SetLimit(Rect pixels, bool clipped) {
+    if (!(pixels.w > 0 && pixels.h > 0)) pixels = {};
+    if (pixels == limit_ && clipped == limitClips_) return;
+    Flush();
+    limit_ = pixels;
+    limitClips_ = clipped;
+    Rect clip = clip_;
+    clip_ = {1e9f, 1e9f, 1, 1};  // forces SetClip to apply it again
+    SetClip(clip);
+}
+
+void SdlPainter::SetTarget(SDL_Texture* target) {
+    Flush();
+    RestoreTarget(target);
     UpdateCull();
 }
 
@@ -229,7 +259,19 @@ void SdlPainter::Clear(Color c) {
     Flush();
     Rgba8 k = Tessellator::ToRgba(c);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
-    SDL_RenderClear(renderer_);
+    if (limit_.w > 0 && limit_.h > 0) {
+        // Within the limit only, whatever the clip, as clearing the whole target would there.
+        SDL_Rect r{static_cast<int>(limit_.x), static_cast<int>(limit_.y),
+                   static_cast<int>(limit_.w), static_cast<int>(limit_.h)};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+        Rect clip = clip_;
+        clip_ = {1e9f, 1e9f, 1, 1};
+        SetClip(clip);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     picturesClearedThisFrame_ = false;
     background_ = k;
     bare_ = true;

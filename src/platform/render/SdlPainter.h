@@ -71,6 +71,12 @@ public:
     void Present() override;
     /// Forgets the kept pictures (after the renderer lost its render targets' contents).
     void DropPictures();
+    /// Draws from now on into `target`, a render-target texture (null: the window itself).
+    void SetTarget(SDL_Texture* target);
+    /// Limits all drawing, Clear included, to the whole-pixel rectangle `pixels` (an empty one
+    /// removes the limit); SetClip's rectangle then applies within it. Not `clipped`: only
+    /// Clear is limited to it.
+    void SetLimit(Rect pixels, bool clipped = true);
 
 private:
     // Triangles of one texture and blend waiting to be submitted, and the pixels they reach.
@@ -116,6 +122,8 @@ private:
     bool PaintBackdrop(const PicturePainter& paint, Color tint);
     // Sets the render target to `target` (null: the window) and applies the clip again there.
     void RestoreTarget(SDL_Texture* target);
+    // The clip as applied: SetClip's within the limit.
+    Rect Applied() const;
     // Lays out one line at `bucket`; calls draw(glyph, penX) per glyph unless null; returns
     // the advance width in bucket pixels.
     template <typename Draw>
@@ -127,6 +135,8 @@ private:
     Transform2D transform_;
     BlendMode blend_ = BlendMode::Alpha;
     Rect clip_;
+    Rect limit_;  // empty: none
+    bool limitClips_ = true;
     Mesh mesh_;  // the shape being staged
     Tessellator tess_{&mesh_};
     std::vector<Batch> batches_;  // the first pending_ are waiting, the rest kept for reuse

@@ -59,25 +59,22 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     w->painter_ = std::make_unique<SdlPainter>(r);
-    w->recorder_ = std::make_unique<FrameRecorder>(*w->painter_);
+    w->frames_ = std::make_unique<KeptFrame>(*w->painter_);
     return w;
 }
 
 bool WindowRenderer::DrawFrame(const std::function<void(gb::Painter&)>& draw) {
-    recorder_->Begin();
-    draw(*recorder_);
-    if (!recorder_->Changed()) return false;
-    recorder_->Replay();
+    if (frames_->Draw(draw) == KeptFrame::Drawn::Nothing) return false;
     painter_->Present();
     return true;
 }
 
 void WindowRenderer::Invalidate(bool texturesLost) {
-    if (texturesLost) painter_->DropPictures();
-    recorder_->Invalidate();
+    frames_->Invalidate(texturesLost);
 }
 
 WindowRenderer::~WindowRenderer() {
+    frames_.reset();  // its texture belongs to the renderer
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }

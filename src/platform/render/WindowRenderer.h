@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/FrameRecorder.h"
+#include "platform/render/KeptFrame.h"
 #include "platform/render/SdlPainter.h"
 
 struct SDL_Window;
@@ -30,7 +30,8 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
 
     /// Draws a frame through `draw` and presents it, unless it shows exactly what the window
-    /// already shows; true when it presented.
+    /// already shows; true when it presented. Only what changed is redrawn where that is a
+    /// small part of the screen.
     bool DrawFrame(const std::function<void(gb::Painter&)>& draw);
     /// The next frame is presented whatever it shows (after the window was uncovered, resized,
     /// or its renderer lost the contents of its textures).
@@ -43,7 +44,7 @@ private:
     std::string name_;
     bool vsync_ = false;
     std::unique_ptr<SdlPainter> painter_;
-    std::unique_ptr<FrameRecorder> recorder_;
+    std::unique_ptr<KeptFrame> frames_;
 };
 
 }  // namespace gb
