@@ -22,22 +22,6 @@ std::uint64_t Key(char32_t cp, int bucket, bool bold) {
            cp;
 }
 
-bool ReadFile(const std::string& path, GlyphAtlas::FontFile* out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    // In one read into a buffer left uncleared: a font is most of a megabyte, and read in
-    // pieces or cleared first it costs the first frame.
-    long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
-    bool ok = size > 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out->size = static_cast<std::size_t>(size);
-        out->bytes.reset(new unsigned char[out->size]);
-        ok = std::fread(out->bytes.get(), 1, out->size, f) == out->size;
-    }
-    std::fclose(f);
-    return ok;
-}
-
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse)
@@ -82,7 +66,7 @@ bool GlyphAtlas::Load(std::string* error) {
     for (int bold = 0; bold < 2; ++bold) {
         std::vector<std::string> tried = FontCandidates(bold);
         bool found = std::any_of(tried.begin(), tried.end(),
-                                 [&](const std::string& p) { return ReadFile(p, &data[bold]); });
+                                 [&](const std::string& p) { return data[bold].Open(p); });
         if (!found) {
             if (error) {
                 *error = std::string("font not found: ") +
@@ -115,7 +99,7 @@ TTF_Font* GlyphAtlas::Font(int bucket, bool bold) {
     Face& face = faces_[bold ? 1 : 0];
     if (!face.font) {
         const FontFile& data = fontData_[bold ? 1 : 0];
-        SDL_RWops* rw = SDL_RWFromConstMem(data.bytes.get(), static_cast<int>(data.size));
+        SDL_RWops* rw = SDL_RWFromConstMem(data.Bytes(), static_cast<int>(data.Size()));
         face.font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
         if (!face.font) return nullptr;
         TTF_SetFontKerning(face.font, 1);

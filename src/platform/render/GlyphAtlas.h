@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/FontFile.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -29,12 +31,6 @@ public:
         int advance = 0;
     };
 
-    /// A font file's bytes, as the open faces read them.
-    struct FontFile {
-        std::unique_ptr<unsigned char[]> bytes;
-        std::size_t size = 0;
-    };
-
     static constexpr int kPageSize = 1024;
     /// Height a new page starts at: the title's text fits with room to spare.
     static constexpr int kFirstHeight = 256;
@@ -50,7 +46,7 @@ public:
 
     /// Finds and opens DejaVu Sans and DejaVu Sans Bold; on failure says which paths were tried.
     bool Load(std::string* error);
-    bool Loaded() const { return fontData_[0].size > 0; }
+    bool Loaded() const { return fontData_[0].Size() > 0; }
 
     /// The pixel size glyphs are rasterised at for text `pixelSize` pixels tall; 0 if invalid.
     static int BucketFor(float pixelSize);
