@@ -117,8 +117,8 @@ TEST_F(TextTest, TextLooksTheSameAfterItsPageGrows) {
     draw();
     // Big glyphs below the target fill the first page past its first height, twice over.
     for (float size = 90; size <= 130; size += 20)
-        painter().Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0, 400}, TextStyle{size, TextAlign::Left, true},
-                       kWhite);
+        painter().Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0, 400},
+                       TextStyle{size, TextAlign::Left, true}, kWhite);
     painter().Flush();
     EXPECT_EQ(target_->ReadPixels(), before) << "drawn in the frame the page grew";
     draw();

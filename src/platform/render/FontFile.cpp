@@ -15,9 +15,13 @@
 
 namespace gb {
 
-FontFile::~FontFile() { Release(); }
+FontFile::~FontFile() {
+    Release();
+}
 
-FontFile::FontFile(FontFile&& other) noexcept { *this = std::move(other); }
+FontFile::FontFile(FontFile&& other) noexcept {
+    *this = std::move(other);
+}
 
 FontFile& FontFile::operator=(FontFile&& other) noexcept {
     if (this != &other) {

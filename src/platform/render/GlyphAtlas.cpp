@@ -205,7 +205,8 @@ bool GlyphAtlas::Grow(int page) {
         g.v1 *= scale;
         const int bucket = static_cast<int>(key >> 33);
         TTF_Font* font = Font(bucket, (key >> 32) & 1);
-        SDL_Surface* bitmap = font ? Render(font, static_cast<char32_t>(key & 0xFFFFFFFF)) : nullptr;
+        SDL_Surface* bitmap =
+            font ? Render(font, static_cast<char32_t>(key & 0xFFFFFFFF)) : nullptr;
         if (!bitmap) continue;
         const int x = static_cast<int>(std::lround(g.u0 * kPageSize)) - kPad;
         const int y = static_cast<int>(std::lround(g.v0 * height)) - kPad;
