@@ -148,6 +148,19 @@ SDL_Texture* GlyphAtlas::MakeTexture(int height) {
     return t;
 }
 
+int GlyphAtlas::FirstHeight() const {
+    // Text is laid out for the screen, so a screen's glyphs take room in proportion to its
+    // area: a page starts tall enough for a screen of text, and the title never waits for one
+    // to grow.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return kFirstHeight;
+    const double scale = std::sqrt(static_cast<double>(w) * h / (540.0 * 960.0));
+    int height = kFirstHeight;
+    while (height < kPageSize && height < kFirstHeight * scale) height *= 2;
+    return height;
+}
+
 bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
     if (w > kPageSize || h > kPageSize) return false;
     for (int attempt = 0; attempt < kMaxPages + 2; ++attempt) {
@@ -169,9 +182,10 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
             }
             ++current_;
         } else if (static_cast<int>(pages_.size()) < kMaxPages) {
-            SDL_Texture* t = MakeTexture(kFirstHeight);
+            const int height = FirstHeight();
+            SDL_Texture* t = MakeTexture(height);
             if (!t) return false;
-            pages_.push_back({t, kFirstHeight});
+            pages_.push_back({t, height});
         } else {
             // Every page is full: draw what is queued, then fill the pages again from the start.
             if (beforeReuse_) beforeReuse_();

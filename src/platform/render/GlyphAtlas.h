@@ -32,7 +32,8 @@ public:
     };
 
     static constexpr int kPageSize = 1024;
-    /// Height a new page starts at: the title's text fits with room to spare.
+    /// Height a new page starts at on a 540 x 960 screen, where the title's text fits with room
+    /// to spare; twice or four times that on screens big enough to need it.
     static constexpr int kFirstHeight = 256;
     static constexpr int kMaxPages = 4;
     static constexpr int kMinBucket = 6, kMaxBucket = 256;
@@ -81,6 +82,8 @@ private:
     };
     TTF_Font* Font(int bucket, bool bold);
     SDL_Texture* MakeTexture(int height);
+    /// The height a new page starts at, for the size of what is drawn on.
+    int FirstHeight() const;
     bool Place(int w, int h, int* page, int* x, int* y);
     /// Doubles the page's height: a new texture, its glyphs drawn into it again where they were.
     bool Grow(int page);
