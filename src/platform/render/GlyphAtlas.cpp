@@ -170,8 +170,9 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
                 p.shelfY += p.shelfHeight;
                 p.shelfX = p.shelfHeight = 0;
             }
-            while (p.shelfY + h > p.height && p.height < kPageSize)
-                if (!Grow(current_)) return false;
+            // A page that cannot grow (no memory for a taller texture) is full where it is.
+            while (p.shelfY + h > p.height && p.height < p.maxHeight)
+                if (!Grow(current_)) p.maxHeight = p.height;
             if (p.shelfY + h <= p.height) {
                 *page = current_;
                 *x = p.shelfX;

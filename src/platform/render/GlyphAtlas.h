@@ -78,6 +78,7 @@ private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int height = 0;
+        int maxHeight = kPageSize;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
     TTF_Font* Font(int bucket, bool bold);

@@ -64,8 +64,9 @@ const PictureAtlas::Region* PictureAtlas::Place(std::uint64_t key, int w, int h,
         shelfY_ += shelfHeight_;
         shelfX_ = shelfHeight_ = 0;
     }
-    while (shelfY_ + h > height_ && height_ < kSide)
-        if (!Grow()) return nullptr;
+    // An atlas that cannot grow (no memory for a taller texture) is full where it is.
+    while (shelfY_ + h > height_ && height_ < maxHeight_)
+        if (!Grow()) maxHeight_ = height_;
     if (shelfY_ + h > height_) return nullptr;
     Region r{shelfX_, shelfY_, w, h, local};
     shelfX_ += w;

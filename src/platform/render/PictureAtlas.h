@@ -57,7 +57,7 @@ private:
     SDL_Renderer* renderer_;
     std::function<void()> beforeGrow_;
     SDL_Texture* texture_ = nullptr;
-    int height_ = 0;
+    int height_ = 0, maxHeight_ = kSide;
     bool failed_ = false;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     std::unordered_map<std::uint64_t, Region> regions_;
