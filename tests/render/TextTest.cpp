@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "RenderTestSupport.h"
+#include "platform/render/FontFile.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/NullPainter.h"
 
@@ -126,6 +130,28 @@ TEST_F(TextTest, TextLooksTheSameAfterItsPageGrows) {
     const auto after = target_->ReadPixels();
     EXPECT_EQ(after, before) << "drawn after the page grew";
     EXPECT_FALSE(LitBounds().Empty());
+}
+
+TEST(FontFileTest, HoldsTheFilesBytesAndRefusesMissingOrEmptyFiles) {
+    const auto dir = std::filesystem::temp_directory_path() / "gb-fontfile-test";
+    std::filesystem::create_directories(dir);
+    const std::string bytes = std::string("\0\1\0\0font", 8) + std::string(5000, 'x');
+    std::ofstream(dir / "some.ttf", std::ios::binary) << bytes;
+    std::ofstream(dir / "empty.ttf", std::ios::binary).flush();
+    std::filesystem::create_directories(dir / "folder.ttf");
+    FontFile f;
+    ASSERT_TRUE(f.Open((dir / "some.ttf").string()));
+    ASSERT_EQ(f.Size(), bytes.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.Bytes()), f.Size()), bytes);
+    FontFile moved = std::move(f);
+    EXPECT_EQ(f.Size(), 0u);
+    EXPECT_EQ(moved.Size(), bytes.size());
+    for (const char* bad : {"empty.ttf", "missing.ttf", "folder.ttf"}) {
+        FontFile g;
+        EXPECT_FALSE(g.Open((dir / bad).string())) << bad;
+        EXPECT_EQ(g.Size(), 0u) << bad;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GlyphBucketTest, BucketsAreCloseToTheRequestedSize) {

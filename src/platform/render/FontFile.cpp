@@ -1,6 +1,8 @@
 #include "platform/render/FontFile.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #if !defined(__EMSCRIPTEN__) && __has_include(<sys/mman.h>)
@@ -46,6 +48,9 @@ void FontFile::Release() {
 
 bool FontFile::Open(const std::string& path) {
     Release();
+    // A directory opens and seeks like a file of some huge size: only a plain file is a font.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
 #if GB_MAP_FILES
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -60,7 +65,7 @@ bool FontFile::Open(const std::string& path) {
         mapped_ = true;
         return true;
     }
-    // A file that cannot be mapped (a pipe, an odd file system) is read whole instead.
+    // A file that cannot be mapped (on an odd file system) is read whole instead.
 #endif
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;

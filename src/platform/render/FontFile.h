@@ -18,7 +18,8 @@ public:
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
-    /// Opens the file at `path`; false if it cannot be read or is empty.
+    /// Opens the plain file at `path`; false if it is missing, not a plain file, unreadable or
+    /// empty.
     bool Open(const std::string& path);
 
     const unsigned char* Bytes() const { return bytes_; }
