@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/Filter.h"
@@ -54,7 +55,7 @@ TEST(LoopVoice, SpansMatchTheWholeVoiceBuiltInOneBuffer) {
         }
         if (c.shaped) {
             for (size_t i = 0; i < c.frames; ++i) whole[i] *= curve[i % curve.size()];
-            voice.SetShape(curve);
+            voice.SetShape(std::make_shared<const std::vector<float>>(curve));
         }
 
         // Two turns, and the start of a third after rewinding part-way through it.

@@ -46,6 +46,34 @@ TEST_F(PictureTest, KeptPicturesLookAsDrawnAndArePaintedOnce) {
     }
 }
 
+// The atlas grows by copying its pictures into a taller texture: a picture drawn before and
+// after looks the same, including one queued in the frame that made the atlas grow.
+TEST_F(PictureTest, PicturesLookTheSameAfterTheAtlasGrows) {
+    int painted = 0;
+    auto paint = [&](Painter& p, Color tint) {
+        ++painted;
+        p.FillCircle({0, 0}, 30, Color{tint.r, tint.g, tint.b, 0.6f});
+        p.Annulus({6, 4}, 10, 16, Color{tint.b, tint.g, tint.r, 0.5f});
+    };
+    auto frame = [&](int others) {
+        painter().Clear(Color(0, 0, 0));
+        painter().SetTransform(Transform2D::Translate(60.3f, 70.6f));
+        painter().AdditivePicture(1, {-32, -32, 64, 64}, Color(1, 0.6f, 0.3f), paint);
+        // Big pictures beyond the target's edge take the atlas to its full height.
+        for (int i = 0; i < others; ++i) {
+            painter().SetTransform(Transform2D::Translate(600, 600));
+            painter().AdditivePicture(100 + i, {-100, -100, 200, 200}, Color(1, 1, 1), paint);
+        }
+        painter().Flush();
+        return target_->ReadPixels();
+    };
+    const auto before = frame(0);
+    EXPECT_EQ(frame(24), before) << "drawn in the frame the atlas grew";
+    EXPECT_EQ(frame(0), before) << "drawn after the atlas grew";
+    EXPECT_EQ(painted, 25) << "each painted once, none painted again after the atlas grew";
+    EXPECT_FALSE(LitBounds().Empty());
+}
+
 // Under a transform that mirrors (the world camera flips y), a picture that is not round is
 // kept mirrored and copied as an upright rectangle: pixel for pixel what drawing it directly
 // gives.

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "RenderTestSupport.h"
+#include "platform/render/FontFile.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/NullPainter.h"
 
@@ -89,13 +93,65 @@ TEST_F(TextTest, GlyphsAreRasterisedOncePerSizeBucket) {
 }
 
 TEST_F(TextTest, AtlasStartsOverWhenEveryPageIsFull) {
-    int reuses = 0;
-    GlyphAtlas atlas(target_->Renderer(), [&] { ++reuses; });
+    int flushes = 0;
+    GlyphAtlas atlas(target_->Renderer(), [&] { ++flushes; });
     ASSERT_TRUE(atlas.Load(nullptr));
-    for (int bucket = 150; bucket <= 256 && reuses == 0; bucket += 2)
+    for (int bucket = 150; bucket <= 256 && atlas.Reuses() == 0; bucket += 2)
         for (char32_t cp = 'A'; cp <= 'Z'; ++cp) ASSERT_NE(atlas.Find(cp, bucket, true), nullptr);
-    EXPECT_EQ(reuses, 1);
+    EXPECT_EQ(atlas.Reuses(), 1);
     EXPECT_EQ(atlas.PageCount(), GlyphAtlas::kMaxPages);
+    // Queued quads are drawn before each page grew (twice, to its full height) and before reuse.
+    EXPECT_EQ(flushes, 2 * GlyphAtlas::kMaxPages + 1);
+    for (int page = 0; page < atlas.PageCount(); ++page)
+        EXPECT_EQ(atlas.PageHeight(page), GlyphAtlas::kPageSize);
+}
+
+// A page grows by drawing its glyphs again into a taller texture: text drawn before and after
+// looks the same, including text queued in the frame that made the page grow.
+TEST_F(TextTest, TextLooksTheSameAfterItsPageGrows) {
+    const char* text = "Gyrebound \xce\xa9\xc3\xa9 42";
+    auto draw = [&] {
+        painter().Clear(Color(0, 0, 0));
+        painter().SetTransform(Transform2D::Identity());
+        painter().Text(text, {4, 20}, TextStyle{22}, kWhite);
+    };
+    draw();
+    painter().Flush();
+    const auto before = target_->ReadPixels();
+    draw();
+    // Big glyphs below the target fill the first page past its first height, twice over.
+    for (float size = 90; size <= 130; size += 20)
+        painter().Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0, 400},
+                       TextStyle{size, TextAlign::Left, true}, kWhite);
+    painter().Flush();
+    EXPECT_EQ(target_->ReadPixels(), before) << "drawn in the frame the page grew";
+    draw();
+    painter().Flush();
+    const auto after = target_->ReadPixels();
+    EXPECT_EQ(after, before) << "drawn after the page grew";
+    EXPECT_FALSE(LitBounds().Empty());
+}
+
+TEST(FontFileTest, HoldsTheFilesBytesAndRefusesMissingOrEmptyFiles) {
+    const auto dir = std::filesystem::temp_directory_path() / "gb-fontfile-test";
+    std::filesystem::create_directories(dir);
+    const std::string bytes = std::string("\0\1\0\0font", 8) + std::string(5000, 'x');
+    std::ofstream(dir / "some.ttf", std::ios::binary) << bytes;
+    std::ofstream(dir / "empty.ttf", std::ios::binary).flush();
+    std::filesystem::create_directories(dir / "folder.ttf");
+    FontFile f;
+    ASSERT_TRUE(f.Open((dir / "some.ttf").string()));
+    ASSERT_EQ(f.Size(), bytes.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.Bytes()), f.Size()), bytes);
+    FontFile moved = std::move(f);
+    EXPECT_EQ(f.Size(), 0u);
+    EXPECT_EQ(moved.Size(), bytes.size());
+    for (const char* bad : {"empty.ttf", "missing.ttf", "folder.ttf"}) {
+        FontFile g;
+        EXPECT_FALSE(g.Open((dir / bad).string())) << bad;
+        EXPECT_EQ(g.Size(), 0u) << bad;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GlyphBucketTest, BucketsAreCloseToTheRequestedSize) {

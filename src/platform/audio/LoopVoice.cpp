@@ -32,7 +32,7 @@ void LoopVoice::SetFilter(const Filter& filter, size_t warmup) {
     primed_.reset();
 }
 
-void LoopVoice::SetShape(std::vector<float> curve) {
+void LoopVoice::SetShape(Shape curve) {
     shape_ = std::move(curve);
 }
 
@@ -140,8 +140,10 @@ void LoopVoice::Next(float* out, size_t n) {
         const size_t run = std::min(n, frames_ - pos_);
         Render(pos_, out, run);
         if (state_) state_->Process(out, run);
-        if (!shape_.empty())
-            for (size_t i = 0; i < run; ++i) out[i] *= shape_[(pos_ + i) % shape_.size()];
+        if (shape_ && !shape_->empty()) {
+            const std::vector<float>& shape = *shape_;
+            for (size_t i = 0; i < run; ++i) out[i] *= shape[(pos_ + i) % shape.size()];
+        }
         pos_ += run, out += run, n -= run;
     }
 }

@@ -5,6 +5,7 @@
 // holding all of it.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,10 @@ public:
     void Place(const Tone& tone, size_t at);
     /// Filters the voice as a loop, primed with its last `warmup` frames.
     void SetFilter(const Filter& filter, size_t warmup);
-    /// Multiplies frame i by curve[i % curve.size()] after filtering.
-    void SetShape(std::vector<float> curve);
+    /// A curve the voice is multiplied by, which voices can share.
+    using Shape = std::shared_ptr<const std::vector<float>>;
+    /// Multiplies frame i by (*curve)[i % curve->size()] after filtering.
+    void SetShape(Shape curve);
 
     size_t Frames() const { return frames_; }
     /// Writes the next `n` frames to out and moves on past them, from the start again after
@@ -70,7 +73,7 @@ private:
     std::vector<Placed> placed_;
     std::optional<Filter> filter_;
     size_t warmup_ = 0;
-    std::vector<float> shape_;
+    Shape shape_;
     // Reading: where the next span starts (frames_ means the top again), the filter's state
     // there, and its state at the top, made once from the loop's tail.
     size_t pos_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 
 using Score = MusicScore;
 constexpr size_t kStep = Score::kStepFrames;
+using Shape = LoopVoice::Shape;
 constexpr size_t kLoop = Score::kLoopFrames;
 constexpr float kStepSeconds = float(kStep) / AudioClip::kSampleRate;
 // Long enough for every filter used here to forget its starting state.
@@ -124,16 +126,17 @@ LoopVoice Hats(bool open) {
     return out;
 }
 
-// Bass, arpeggio and pad duck under each kick, the pumping of dance music.
-std::vector<float> DuckCurve() {
+// Bass, arpeggio and pad duck under each kick, the pumping of dance music; the four voices
+// share the one curve.
+Shape DuckCurve() {
     const size_t beat = 4 * kStep;
     std::vector<float> curve(beat);
     for (size_t i = 0; i < beat; ++i)
         curve[i] = 1.0f - 0.45f * std::exp(-float(i) / (0.07f * AudioClip::kSampleRate));
-    return curve;
+    return std::make_shared<const std::vector<float>>(std::move(curve));
 }
 
-LoopVoice Bass() {
+LoopVoice Bass(const Shape& duck) {
     LoopVoice bass(kLoop);
     const Envelope env{0.003f, 0.2f, 0.35f, 0.04f};
     for (int bar = 0; bar < Score::kBars; ++bar) {
@@ -145,12 +148,12 @@ LoopVoice Bass() {
         }
     }
     bass.SetFilter(Filter(Filter::Kind::LowPass, 750, 1.1f), kFilterWarmup);
-    bass.SetShape(DuckCurve());
+    bass.SetShape(duck);
     return bass;
 }
 
 // One side of the ping-pong arpeggio: the even steps go left, the odd ones right.
-LoopVoice ArpeggioSide(int side) {
+LoopVoice ArpeggioSide(int side, const Shape& duck) {
     static constexpr int kPattern[16] = {0, 1, 2, 3, 1, 2, 3, 2, 0, 1, 2, 3, 2, 3, 1, 2};
     LoopVoice notes(kLoop);
     for (int bar = 0; bar < Score::kBars; ++bar) {
@@ -163,11 +166,11 @@ LoopVoice ArpeggioSide(int side) {
         }
     }
     notes.SetFilter(Filter(Filter::Kind::LowPass, 4200), kFilterWarmup);
-    notes.SetShape(DuckCurve());
+    notes.SetShape(duck);
     return notes;
 }
 
-LoopVoice Pad() {
+LoopVoice Pad(const Shape& duck) {
     LoopVoice pad(kLoop);
     for (int bar = Score::kBars / 4; bar < Score::kBars; ++bar) {
         const auto& tones = Score::ChordOfBar(bar).tones;
@@ -178,7 +181,7 @@ LoopVoice Pad() {
             pad.Place(t, At(bar * Score::kStepsPerBar));
         }
     }
-    pad.SetShape(DuckCurve());
+    pad.SetShape(duck);
     return pad;
 }
 
@@ -284,10 +287,11 @@ struct MusicComposer::Voices {
         add(Snares(), Panned(0.55f, 0.05f));
         add(Hats(false), Panned(0.3f, 0.35f));
         add(Hats(true), Panned(0.25f, -0.25f));
-        add(Bass(), Panned(0.55f, 0));
-        add(ArpeggioSide(0), Panned(0.16f, -0.6f));
-        add(ArpeggioSide(1), Panned(0.16f, 0.6f));
-        add(Pad(), Panned(0.12f, 0));
+        const Shape duck = DuckCurve();
+        add(Bass(duck), Panned(0.55f, 0));
+        add(ArpeggioSide(0, duck), Panned(0.16f, -0.6f));
+        add(ArpeggioSide(1, duck), Panned(0.16f, 0.6f));
+        add(Pad(duck), Panned(0.12f, 0));
     }
 };
 

@@ -22,22 +22,6 @@ std::uint64_t Key(char32_t cp, int bucket, bool bold) {
            cp;
 }
 
-bool ReadFile(const std::string& path, GlyphAtlas::FontFile* out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    // In one read into a buffer left uncleared: a font is most of a megabyte, and read in
-    // pieces or cleared first it costs the first frame.
-    long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
-    bool ok = size > 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out->size = static_cast<std::size_t>(size);
-        out->bytes.reset(new unsigned char[out->size]);
-        ok = std::fread(out->bytes.get(), 1, out->size, f) == out->size;
-    }
-    std::fclose(f);
-    return ok;
-}
-
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse)
@@ -82,7 +66,7 @@ bool GlyphAtlas::Load(std::string* error) {
     for (int bold = 0; bold < 2; ++bold) {
         std::vector<std::string> tried = FontCandidates(bold);
         bool found = std::any_of(tried.begin(), tried.end(),
-                                 [&](const std::string& p) { return ReadFile(p, &data[bold]); });
+                                 [&](const std::string& p) { return data[bold].Open(p); });
         if (!found) {
             if (error) {
                 *error = std::string("font not found: ") +
@@ -115,7 +99,7 @@ TTF_Font* GlyphAtlas::Font(int bucket, bool bold) {
     Face& face = faces_[bold ? 1 : 0];
     if (!face.font) {
         const FontFile& data = fontData_[bold ? 1 : 0];
-        SDL_RWops* rw = SDL_RWFromConstMem(data.bytes.get(), static_cast<int>(data.size));
+        SDL_RWops* rw = SDL_RWFromConstMem(data.Bytes(), static_cast<int>(data.Size()));
         face.font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
         if (!face.font) return nullptr;
         TTF_SetFontKerning(face.font, 1);
@@ -157,6 +141,26 @@ int GlyphAtlas::PairKerning(TTF_Font* font, char32_t prev, char32_t cp) {
 #pragma GCC diagnostic pop
 }
 
+SDL_Texture* GlyphAtlas::MakeTexture(int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, kPageSize, height);
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+int GlyphAtlas::FirstHeight() const {
+    // Text is laid out for the screen, so a screen's glyphs take room in proportion to its
+    // area: a page starts tall enough for a screen of text, and the title never waits for one
+    // to grow.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return kFirstHeight;
+    const double scale = std::sqrt(static_cast<double>(w) * h / (540.0 * 960.0));
+    int height = kFirstHeight;
+    while (height < kPageSize && height < kFirstHeight * scale) height *= 2;
+    return height;
+}
+
 bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
     if (w > kPageSize || h > kPageSize) return false;
     for (int attempt = 0; attempt < kMaxPages + 2; ++attempt) {
@@ -166,7 +170,10 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
                 p.shelfY += p.shelfHeight;
                 p.shelfX = p.shelfHeight = 0;
             }
-            if (p.shelfY + h <= kPageSize) {
+            // A page that cannot grow (no memory for a taller texture) is full where it is.
+            while (p.shelfY + h > p.height && p.height < p.maxHeight)
+                if (!Grow(current_)) p.maxHeight = p.height;
+            if (p.shelfY + h <= p.height) {
                 *page = current_;
                 *x = p.shelfX;
                 *y = p.shelfY;
@@ -176,11 +183,10 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
             }
             ++current_;
         } else if (static_cast<int>(pages_.size()) < kMaxPages) {
-            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+            const int height = FirstHeight();
+            SDL_Texture* t = MakeTexture(height);
             if (!t) return false;
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            pages_.push_back({t});
+            pages_.push_back({t, height});
         } else {
             // Every page is full: draw what is queued, then fill the pages again from the start.
             if (beforeReuse_) beforeReuse_();
@@ -194,49 +200,90 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
     return false;
 }
 
+bool GlyphAtlas::Grow(int page) {
+    Page& p = pages_[page];
+    const int height = std::min(kPageSize, p.height * 2);
+    SDL_Texture* t = MakeTexture(height);
+    if (!t) return false;
+    // Quads queued with the old texture are drawn before it goes.
+    if (beforeReuse_) beforeReuse_();
+    Upload();
+    SDL_DestroyTexture(p.texture);
+    p.texture = t;
+    // Rasterising a glyph again gives the same pixels, so the page's glyphs keep their places
+    // and only their v coordinates change: halved exactly, as the height doubles.
+    const float scale = static_cast<float>(p.height) / static_cast<float>(height);
+    p.height = height;
+    for (auto& [key, g] : glyphs_) {
+        if (g.page != page || g.width == 0) continue;
+        g.v0 *= scale;
+        g.v1 *= scale;
+        const int bucket = static_cast<int>(key >> 33);
+        TTF_Font* font = Font(bucket, (key >> 32) & 1);
+        SDL_Surface* bitmap =
+            font ? Render(font, static_cast<char32_t>(key & 0xFFFFFFFF)) : nullptr;
+        if (!bitmap) continue;
+        const int x = static_cast<int>(std::lround(g.u0 * kPageSize)) - kPad;
+        const int y = static_cast<int>(std::lround(g.v0 * height)) - kPad;
+        Queue(bitmap, page, x, y);
+        SDL_FreeSurface(bitmap);
+    }
+    return true;
+}
+
 char32_t GlyphAtlas::Provided(TTF_Font* font, char32_t cp) {
     if (TTF_GlyphIsProvided32(font, cp)) return cp;
     return TTF_GlyphIsProvided32(font, 0xFFFD) ? 0xFFFD : '?';
 }
 
+SDL_Surface* GlyphAtlas::Render(TTF_Font* font, char32_t cp) {
+    SDL_Surface* argb =
+        TTF_RenderGlyph32_Blended(font, Provided(font, cp), SDL_Color{255, 255, 255, 255});
+    // SDL_ttf draws blended glyphs in the atlas's format already; a copy would change nothing.
+    if (argb && argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(argb);
+        argb = converted;
+    }
+    return argb;
+}
+
+void GlyphAtlas::Queue(const SDL_Surface* bitmap, int page, int x, int y) {
+    const int w = bitmap->w, h = bitmap->h;
+    Pending up{page, x, y, w + 2 * kPad, h + 2 * kPad, {}};
+    up.pixels.assign(static_cast<size_t>(up.w * up.h), 0);
+    for (int row = 0; row < h; ++row) {
+        const auto* src = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(bitmap->pixels) + row * bitmap->pitch);
+        std::copy(src, src + w, up.pixels.begin() + (row + kPad) * up.w + kPad);
+    }
+    pending_.push_back(std::move(up));
+}
+
 bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     TTF_Font* font = Font(bucket, bold);
     if (!font) return false;
-    cp = Provided(font, cp);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+    if (TTF_GlyphMetrics32(font, Provided(font, cp), &minx, &maxx, &miny, &maxy, &advance) != 0)
+        return false;
     *out = {};
     out->advance = advance;
     if (maxx <= minx || maxy <= miny) return true;  // blank (space)
     ++rasterised_;
-    SDL_Surface* argb = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* argb = Render(font, cp);
     if (!argb) return false;
-    // SDL_ttf draws blended glyphs in the atlas's format already; a copy would change nothing.
-    if (argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(argb);
-        if (!converted) return false;
-        argb = converted;
-    }
     // The bitmap's top row is the top of the line box; a glyph reaching left of the pen
     // (negative minx) is shifted right by that much.
     int w = argb->w, h = argb->h, page = 0, x = 0, y = 0;
     bool placed = Place(w + 2 * kPad, h + 2 * kPad, &page, &x, &y);
     if (placed) {
-        Pending up{page, x, y, w + 2 * kPad, h + 2 * kPad, {}};
-        up.pixels.assign(static_cast<size_t>(up.w * up.h), 0);
-        for (int row = 0; row < h; ++row) {
-            const auto* src = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
-            std::copy(src, src + w, up.pixels.begin() + (row + kPad) * up.w + kPad);
-        }
-        pending_.push_back(std::move(up));
-        const float inv = 1.0f / kPageSize;
+        Queue(argb, page, x, y);
+        const float invW = 1.0f / kPageSize, invH = 1.0f / pages_[page].height;
         *out = {page,
-                (x + kPad) * inv,
-                (y + kPad) * inv,
-                (x + kPad + w) * inv,
-                (y + kPad + h) * inv,
+                (x + kPad) * invW,
+                (y + kPad) * invH,
+                (x + kPad + w) * invW,
+                (y + kPad + h) * invH,
                 w,
                 h,
                 std::min(minx, 0),

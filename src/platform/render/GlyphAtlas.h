@@ -1,6 +1,8 @@
 #pragma once
 // Glyph cache for the SDL painter: each (code point, pixel size bucket, bold) is rasterised once
-// with SDL_ttf into an atlas texture page and then drawn as a textured quad.
+// with SDL_ttf into an atlas texture page and then drawn as a textured quad. A page starts a
+// few shelves tall and doubles its height as shelves fill it, so a screen of text holds a
+// small texture, not a whole page.
 
 #include <cstdint>
 #include <functional>
@@ -9,8 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/FontFile.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace gb {
@@ -26,17 +31,15 @@ public:
         int advance = 0;
     };
 
-    /// A font file's bytes, as the open faces read them.
-    struct FontFile {
-        std::unique_ptr<unsigned char[]> bytes;
-        std::size_t size = 0;
-    };
-
     static constexpr int kPageSize = 1024;
+    /// Height a new page starts at on a 540 x 960 screen, where the title's text fits with room
+    /// to spare; twice or four times that on screens big enough to need it.
+    static constexpr int kFirstHeight = 256;
     static constexpr int kMaxPages = 4;
     static constexpr int kMinBucket = 6, kMaxBucket = 256;
 
-    /// `beforeReuse` runs before full pages are wiped for reuse, so queued quads can be drawn.
+    /// `beforeReuse` runs before full pages are wiped for reuse and before a growing page's
+    /// texture is replaced, so queued quads can be drawn.
     GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
@@ -44,7 +47,7 @@ public:
 
     /// Finds and opens DejaVu Sans and DejaVu Sans Bold; on failure says which paths were tried.
     bool Load(std::string* error);
-    bool Loaded() const { return fontData_[0].size > 0; }
+    bool Loaded() const { return fontData_[0].Size() > 0; }
 
     /// The pixel size glyphs are rasterised at for text `pixelSize` pixels tall; 0 if invalid.
     static int BucketFor(float pixelSize);
@@ -64,6 +67,8 @@ public:
     void Upload();
     SDL_Texture* PageTexture(int page) const { return pages_[page].texture; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    /// The page's texture height in pixels (it is kPageSize wide).
+    int PageHeight(int page) const { return pages_[page].height; }
     /// Glyph rasterisations so far (cache misses).
     int Rasterised() const { return rasterised_; }
     /// Times every page was full and the atlas started over.
@@ -72,11 +77,22 @@ public:
 private:
     struct Page {
         SDL_Texture* texture = nullptr;
+        int height = 0;
+        int maxHeight = kPageSize;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
     TTF_Font* Font(int bucket, bool bold);
+    SDL_Texture* MakeTexture(int height);
+    /// The height a new page starts at, for the size of what is drawn on.
+    int FirstHeight() const;
     bool Place(int w, int h, int* page, int* x, int* y);
+    /// Doubles the page's height: a new texture, its glyphs drawn into it again where they were.
+    bool Grow(int page);
     bool Rasterise(char32_t cp, int bucket, bool bold, Glyph* out);
+    /// The glyph's bitmap in the atlas's format, or null (blank glyphs have none).
+    static SDL_Surface* Render(TTF_Font* font, char32_t cp);
+    /// Queues the bitmap for its page, padded, with its top left padding corner at (x, y).
+    void Queue(const SDL_Surface* bitmap, int page, int x, int y);
     /// `cp`, or the stand-in drawn where the font lacks it.
     static char32_t Provided(TTF_Font* font, char32_t cp);
     /// The kerning SDL_ttf gives the pair at the face's size, in pixels.

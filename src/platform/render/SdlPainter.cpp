@@ -19,7 +19,7 @@ static_assert(sizeof(Rgba8) == sizeof(SDL_Color), "vertex colours are handed to 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer),
       glyphs_(std::make_unique<GlyphAtlas>(renderer, [this] { Flush(); })),
-      pictures_(std::make_unique<PictureAtlas>(renderer)) {
+      pictures_(std::make_unique<PictureAtlas>(renderer, [this] { Flush(); })) {
     SDL_RendererInfo info;
     // SDL's software rasteriser truncates vertex positions to whole pixels and samples pixel
     // centres; half a pixel of bias turns that truncation into rounding.
@@ -444,13 +444,14 @@ bool SdlPainter::KeptPicture(std::uint64_t key, Rect bounds, Color tint,
     // Only the part the picture inks is drawn, a pixel wider for its feathered edge and the
     // filtering: its padding and rounding cost fill and show nothing.
     const float k = 1.0f / PictureAtlas::kSide;
+    const float kv = 1.0f / static_cast<float>(pictures_->Height());
     const Rect& l = r->local;
     if (!axial) {
         const float margin = 1.0f / scale;
         Span sx = Trim(l.x, l.w, r->w, bounds.x - margin, bounds.x + bounds.w + margin);
         Span sy = Trim(l.y, l.h, r->h, bounds.y - margin, bounds.y + bounds.h + margin);
         tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
-                   (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
+                   (r->y + sy.first) * kv, (r->x + sx.last) * k, (r->y + sy.last) * kv, tint);
         AfterShape();
         return true;
     }
@@ -476,7 +477,7 @@ bool SdlPainter::KeptPicture(std::uint64_t key, Rect bounds, Color tint,
     const Transform2D saved = t;
     SetTransform(toPixels);
     tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
-               (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
+               (r->y + sy.first) * kv, (r->x + sx.last) * k, (r->y + sy.last) * kv, tint);
     SetTransform(saved);
     AfterShape();
     return true;
