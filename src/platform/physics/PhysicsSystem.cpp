@@ -17,6 +17,7 @@ struct PhysicsSystem::BodyEntry {
     Rigidbody* rb = nullptr;  // null: a static body following a collider's own object
     BodyId id;
     bool keepSpeed = false;
+    bool bullet = false;  // as the world has it: only SyncRigidbody changes it after creation
     bool active = true;
     bool fresh = true;  // created or shown again since the last step: no kinematic sweep
     bool dead = false;
@@ -160,7 +161,7 @@ PhysicsSystem::BodyEntry* PhysicsSystem::EntryFor(Object* object) {
         def.type = rb->type;
         def.linearVelocity = rb->startVelocity_;
         def.angularVelocity = rb->startAngularVelocity_;
-        def.bullet = rb->bullet;
+        def.bullet = e->bullet = rb->bullet;
         def.keepSpeedOnStaticBounces = e->keepSpeed = rb->keepSpeedOnStaticBounces;
     }
     e->id = world_.CreateBody(def);
@@ -199,13 +200,15 @@ void PhysicsSystem::Sync() {
 }
 
 void PhysicsSystem::SweepShapes() {
+    bool anyGone = false;
     for (auto& s : shapes_) {
         if (!s->life->gone) continue;
+        anyGone = true;
         DropShape(*s);
         if (s->body) --s->body->shapeCount;
         s->body = nullptr;
     }
-    std::erase_if(shapes_, [](auto& s) { return s->life->gone; });
+    if (anyGone) std::erase_if(shapes_, [](auto& s) { return s->life->gone; });
 }
 
 void PhysicsSystem::SweepBodies() {
@@ -280,9 +283,6 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
     // Everything the shape is built from: its own values, material, and where it sits.
     scratch_.clear();
     c.Signature(scratch_);
-    scratch_.insert(scratch_.end(),
-                    {c.isTrigger ? 1.0f : 0.0f, c.restitution, c.friction, c.density,
-                     static_cast<float>(c.passGroup)});
     ColliderFrame frame;
     if (s.body->object == s.object) {
         Vec2 scale = s.object->LossyScale();
@@ -294,7 +294,18 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
         Vec2 scale = s.body->object->LossyScale();
         frame = Compose({scale.x, 0, 0, scale.y, 0, 0}, frame);
     }
-    scratch_.insert(scratch_.end(), {frame.a, frame.b, frame.c, frame.d, frame.tx, frame.ty});
+    const float tail[] = {c.isTrigger ? 1.0f : 0.0f,
+                          c.restitution,
+                          c.friction,
+                          c.density,
+                          static_cast<float>(c.passGroup),
+                          frame.a,
+                          frame.b,
+                          frame.c,
+                          frame.d,
+                          frame.tx,
+                          frame.ty};
+    scratch_.insert(scratch_.end(), std::begin(tail), std::end(tail));
     if (!s.tried || !SameBits(scratch_, s.signature)) {
         DropShape(s);
         s.signature = scratch_;
@@ -350,7 +361,10 @@ void PhysicsSystem::SyncRigidbody(BodyEntry& e) {
             world_.SetType(e.id, rb->type);
             e.type = world_.Type(e.id);
         }
-        if (world_.IsBullet(e.id) != rb->bullet) world_.SetBullet(e.id, rb->bullet);
+        if (e.bullet != rb->bullet) {
+            e.bullet = rb->bullet;
+            world_.SetBullet(e.id, e.bullet);
+        }
         if (e.keepSpeed != rb->keepSpeedOnStaticBounces) {
             e.keepSpeed = rb->keepSpeedOnStaticBounces;
             world_.SetKeepSpeedOnStaticBounces(e.id, e.keepSpeed);
