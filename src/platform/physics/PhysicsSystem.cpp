@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -39,7 +41,9 @@ struct PhysicsSystem::ShapeEntry {
     std::vector<size_t> behaviourCounts;  // of each object of the chain, when it was walked
     uint64_t epoch = 0;
     ShapeId id;
-    std::vector<float> signature;  // what the shape was last built (or tried) from
+    // What the shape was last built (or tried) from: the collider's own values, then its
+    // material and its frame on the body.
+    std::array<float, std::tuple_size_v<Collider::OwnValues> + 11> signature{};
     bool tried = false;
     bool enabled = true;
     std::string tag;
@@ -73,10 +77,6 @@ ColliderFrame Compose(const ColliderFrame& outer, const ColliderFrame& inner) {
 Vec2 WorldXY(const Object& o) {
     Vec2 local = o.localPosition.xy();
     return o.parent() ? o.parent()->TransformPoint(local) : local;
-}
-
-bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
 }  // namespace
@@ -281,8 +281,6 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
     ResolveBody(s);
     Collider& c = *s.collider;
     // Everything the shape is built from: its own values, material, and where it sits.
-    scratch_.clear();
-    c.Signature(scratch_);
     ColliderFrame frame;
     if (s.body->object == s.object) {
         Vec2 scale = s.object->LossyScale();
@@ -294,21 +292,25 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
         Vec2 scale = s.body->object->LossyScale();
         frame = Compose({scale.x, 0, 0, scale.y, 0, 0}, frame);
     }
-    const float tail[] = {c.isTrigger ? 1.0f : 0.0f,
-                          c.restitution,
-                          c.friction,
-                          c.density,
-                          static_cast<float>(c.passGroup),
-                          frame.a,
-                          frame.b,
-                          frame.c,
-                          frame.d,
-                          frame.tx,
-                          frame.ty};
-    scratch_.insert(scratch_.end(), std::begin(tail), std::end(tail));
-    if (!s.tried || !SameBits(scratch_, s.signature)) {
+    Collider::OwnValues own{};
+    c.Signature(own);
+    const float shared[] = {c.isTrigger ? 1.0f : 0.0f,
+                            c.restitution,
+                            c.friction,
+                            c.density,
+                            static_cast<float>(c.passGroup),
+                            frame.a,
+                            frame.b,
+                            frame.c,
+                            frame.d,
+                            frame.tx,
+                            frame.ty};
+    decltype(s.signature) signature;
+    std::copy(own.begin(), own.end(), signature.begin());
+    std::copy(std::begin(shared), std::end(shared), signature.begin() + own.size());
+    if (!s.tried || std::memcmp(signature.data(), s.signature.data(), sizeof signature) != 0) {
         DropShape(s);
-        s.signature = scratch_;
+        s.signature = signature;
         s.tried = true;
         s.enabled = c.enabled() && s.object->IsShown();
         s.tag = c.Tag();
