@@ -451,12 +451,15 @@ void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,
             Behaviour* b = r.object->behaviours()[i].get();
             switch (phase) {
                 case ContactPhase::Contact:
+                    if (b->noContact_) continue;
                     b->OnContact(other.object, tag);
                     break;
                 case ContactPhase::OverlapBegin:
+                    if (b->noOverlapBegin_) continue;
                     b->OnOverlapBegin(other.object, tag);
                     break;
                 case ContactPhase::OverlapEnd:
+                    if (b->noOverlapEnd_) continue;
                     b->OnOverlapEnd(other.object, tag);
                     break;
             }
