@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "platform/core/Object.h"
@@ -77,6 +77,15 @@ ColliderFrame Compose(const ColliderFrame& outer, const ColliderFrame& inner) {
 Vec2 WorldXY(const Object& o) {
     Vec2 local = o.localPosition.xy();
     return o.parent() ? o.parent()->TransformPoint(local) : local;
+}
+
+// Bit for bit, so that -0 against 0 or a NaN counts as a change; without a library call, as
+// it runs for every shape every step.
+template <size_t N>
+bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
+    uint32_t diff = 0;
+    for (size_t i = 0; i < N; ++i) diff |= std::bit_cast<uint32_t>(a[i]) ^ std::bit_cast<uint32_t>(b[i]);
+    return diff == 0;
 }
 
 }  // namespace
@@ -308,7 +317,7 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
     decltype(s.signature) signature;
     std::copy(own.begin(), own.end(), signature.begin());
     std::copy(std::begin(shared), std::end(shared), signature.begin() + own.size());
-    if (!s.tried || std::memcmp(signature.data(), s.signature.data(), sizeof signature) != 0) {
+    if (!s.tried || !SameBits(signature, s.signature)) {
         DropShape(s);
         s.signature = signature;
         s.tried = true;
