@@ -84,7 +84,8 @@ Vec2 WorldXY(const Object& o) {
 template <size_t N>
 bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
     uint32_t diff = 0;
-    for (size_t i = 0; i < N; ++i) diff |= std::bit_cast<uint32_t>(a[i]) ^ std::bit_cast<uint32_t>(b[i]);
+    for (size_t i = 0; i < N; ++i)
+        diff |= std::bit_cast<uint32_t>(a[i]) ^ std::bit_cast<uint32_t>(b[i]);
     return diff == 0;
 }
 
