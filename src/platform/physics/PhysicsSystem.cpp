@@ -1,6 +1,5 @@
 #include "platform/physics/PhysicsSystem.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -304,20 +303,24 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
     }
     Collider::OwnValues own{};
     c.Signature(own);
-    const float shared[] = {c.isTrigger ? 1.0f : 0.0f,
-                            c.restitution,
-                            c.friction,
-                            c.density,
-                            static_cast<float>(c.passGroup),
-                            frame.a,
-                            frame.b,
-                            frame.c,
-                            frame.d,
-                            frame.tx,
-                            frame.ty};
-    decltype(s.signature) signature;
-    std::copy(own.begin(), own.end(), signature.begin());
-    std::copy(std::begin(shared), std::end(shared), signature.begin() + own.size());
+    static_assert(std::tuple_size_v<Collider::OwnValues> == 6);
+    const decltype(s.signature) signature = {own[0],
+                                             own[1],
+                                             own[2],
+                                             own[3],
+                                             own[4],
+                                             own[5],
+                                             c.isTrigger ? 1.0f : 0.0f,
+                                             c.restitution,
+                                             c.friction,
+                                             c.density,
+                                             static_cast<float>(c.passGroup),
+                                             frame.a,
+                                             frame.b,
+                                             frame.c,
+                                             frame.d,
+                                             frame.tx,
+                                             frame.ty};
     if (!s.tried || !SameBits(signature, s.signature)) {
         DropShape(s);
         s.signature = signature;
