@@ -1,8 +1,9 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <array>
-#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "platform/core/Object.h"
@@ -80,11 +81,16 @@ Vec2 WorldXY(const Object& o) {
 
 // Bit for bit, so that -0 against 0 or a NaN counts as a change; without a library call, as
 // it runs for every shape every step.
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
 template <size_t N>
 bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
     uint32_t diff = 0;
-    for (size_t i = 0; i < N; ++i)
-        diff |= std::bit_cast<uint32_t>(a[i]) ^ std::bit_cast<uint32_t>(b[i]);
+    for (size_t i = 0; i < N; ++i) diff |= Bits(a[i]) ^ Bits(b[i]);
     return diff == 0;
 }
 
