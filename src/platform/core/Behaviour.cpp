@@ -20,6 +20,19 @@ void Behaviour::Update() {
     noUpdate_ = true;
 }
 
+// Reached only by classes without the callback, like Update above.
+void Behaviour::OnContact(Object* /*other*/, const std::string& /*otherTag*/) {
+    noContact_ = true;
+}
+
+void Behaviour::OnOverlapBegin(Object* /*other*/, const std::string& /*otherTag*/) {
+    noOverlapBegin_ = true;
+}
+
+void Behaviour::OnOverlapEnd(Object* /*other*/, const std::string& /*otherTag*/) {
+    noOverlapEnd_ = true;
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled_ && object_->IsShown();
 }

@@ -31,9 +31,9 @@ public:
     virtual void Update();       ///< every frame while shown and enabled
     virtual void OnDisable() {}  ///< each time it stops being shown and enabled
     virtual void OnDestroy() {}  ///< when its object is freed (after OnDisable)
-    virtual void OnContact(Object* /*other*/, const std::string& /*otherTag*/) {}
-    virtual void OnOverlapBegin(Object* /*other*/, const std::string& /*otherTag*/) {}
-    virtual void OnOverlapEnd(Object* /*other*/, const std::string& /*otherTag*/) {}
+    virtual void OnContact(Object* other, const std::string& otherTag);
+    virtual void OnOverlapBegin(Object* other, const std::string& otherTag);
+    virtual void OnOverlapEnd(Object* other, const std::string& otherTag);
     virtual void OnPointerDown() {}  ///< a pointer pressed this object's touch area
     virtual void OnPointerUp() {}    ///< the pointer that pressed it was lifted
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -65,12 +65,15 @@ public:
 private:
     friend class Object;
     friend class Engine;
+    friend class PhysicsSystem;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool noUpdate_ = false;       // the class has no frame step: frames pass it by
+    // The class has no such callback: contacts and overlaps pass it by.
+    bool noContact_ = false, noOverlapBegin_ = false, noOverlapEnd_ = false;
     uint64_t order_ = 0;          // creation order across the engine
 };
 

@@ -12,8 +12,8 @@ ShapeId BoxCollider::Build(PhysicsWorld& world, BodyId body, const ColliderFrame
     return world.AddPolygon(body, corners, def, error);
 }
 
-void BoxCollider::Signature(std::vector<float>& out) const {
-    out.insert(out.end(), {size.x, size.y, offset.x, offset.y});
+void BoxCollider::Signature(OwnValues& out) const {
+    out = {size.x, size.y, offset.x, offset.y};
 }
 
 }  // namespace gb

@@ -16,7 +16,7 @@ public:
 protected:
     ShapeId Build(PhysicsWorld& world, BodyId body, const ColliderFrame& frame, const ShapeDef& def,
                   std::string* error) const override;
-    void Signature(std::vector<float>& out) const override;
+    void Signature(OwnValues& out) const override;
 };
 
 }  // namespace gb

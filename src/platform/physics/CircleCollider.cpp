@@ -7,8 +7,8 @@ ShapeId CircleCollider::Build(PhysicsWorld& world, BodyId body, const ColliderFr
     return world.AddCircle(body, frame.Apply(offset), radius * frame.Scale(), def, error);
 }
 
-void CircleCollider::Signature(std::vector<float>& out) const {
-    out.insert(out.end(), {radius, offset.x, offset.y});
+void CircleCollider::Signature(OwnValues& out) const {
+    out = {radius, offset.x, offset.y};
 }
 
 }  // namespace gb

@@ -2,8 +2,8 @@
 // Base of the collider behaviours: one physics shape on the body of the nearest Rigidbody on
 // this object or an ancestor, or on a static body that follows this object when there is none.
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -47,8 +47,11 @@ protected:
     /// Adds the shape to `body`; a zero handle with the reason in `error` on bad values.
     virtual ShapeId Build(PhysicsWorld& world, BodyId body, const ColliderFrame& frame,
                           const ShapeDef& def, std::string* error) const = 0;
-    /// Appends every value the shape is built from, so a change is noticed and rebuilt.
-    virtual void Signature(std::vector<float>& out) const = 0;
+    /// Room for the values of a collider's own that its shape is built from.
+    using OwnValues = std::array<float, 6>;
+    /// Writes every value of its own the shape is built from into `out` (zeros beyond them), so
+    /// a change is noticed and the shape rebuilt.
+    virtual void Signature(OwnValues& out) const = 0;
 
 private:
     PhysicsSystem* system_ = nullptr;  // the system it is registered with

@@ -25,9 +25,9 @@ ShapeId EdgeCollider::Build(PhysicsWorld& world, BodyId body, const ColliderFram
     return world.AddLoop(body, placed, closedSide, def, error);
 }
 
-void EdgeCollider::Signature(std::vector<float>& out) const {
-    out.insert(out.end(), {static_cast<float>(revision_), loop ? 1.0f : 0.0f,
-                           static_cast<float>(side), twoSided ? 1.0f : 0.0f, offset.x, offset.y});
+void EdgeCollider::Signature(OwnValues& out) const {
+    out = {static_cast<float>(revision_), loop ? 1.0f : 0.0f, static_cast<float>(side),
+           twoSided ? 1.0f : 0.0f, offset.x, offset.y};
 }
 
 }  // namespace gb

@@ -34,7 +34,7 @@ public:
 protected:
     ShapeId Build(PhysicsWorld& world, BodyId body, const ColliderFrame& frame, const ShapeDef& def,
                   std::string* error) const override;
-    void Signature(std::vector<float>& out) const override;
+    void Signature(OwnValues& out) const override;
 
 private:
     std::vector<Vec2> points_;

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -17,6 +19,7 @@ struct PhysicsSystem::BodyEntry {
     Rigidbody* rb = nullptr;  // null: a static body following a collider's own object
     BodyId id;
     bool keepSpeed = false;
+    bool bullet = false;  // as the world has it: only SyncRigidbody changes it after creation
     bool active = true;
     bool fresh = true;  // created or shown again since the last step: no kinematic sweep
     bool dead = false;
@@ -38,7 +41,9 @@ struct PhysicsSystem::ShapeEntry {
     std::vector<size_t> behaviourCounts;  // of each object of the chain, when it was walked
     uint64_t epoch = 0;
     ShapeId id;
-    std::vector<float> signature;  // what the shape was last built (or tried) from
+    // What the shape was last built (or tried) from: the collider's own values, then its
+    // material and its frame on the body.
+    std::array<float, std::tuple_size_v<Collider::OwnValues> + 11> signature{};
     bool tried = false;
     bool enabled = true;
     std::string tag;
@@ -74,8 +79,19 @@ Vec2 WorldXY(const Object& o) {
     return o.parent() ? o.parent()->TransformPoint(local) : local;
 }
 
-bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+// Bit for bit, so that -0 against 0 or a NaN counts as a change; without a library call, as
+// it runs for every shape every step.
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+template <size_t N>
+bool SameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
+    uint32_t diff = 0;
+    for (size_t i = 0; i < N; ++i) diff |= Bits(a[i]) ^ Bits(b[i]);
+    return diff == 0;
 }
 
 }  // namespace
@@ -160,7 +176,7 @@ PhysicsSystem::BodyEntry* PhysicsSystem::EntryFor(Object* object) {
         def.type = rb->type;
         def.linearVelocity = rb->startVelocity_;
         def.angularVelocity = rb->startAngularVelocity_;
-        def.bullet = rb->bullet;
+        def.bullet = e->bullet = rb->bullet;
         def.keepSpeedOnStaticBounces = e->keepSpeed = rb->keepSpeedOnStaticBounces;
     }
     e->id = world_.CreateBody(def);
@@ -199,13 +215,15 @@ void PhysicsSystem::Sync() {
 }
 
 void PhysicsSystem::SweepShapes() {
+    bool anyGone = false;
     for (auto& s : shapes_) {
         if (!s->life->gone) continue;
+        anyGone = true;
         DropShape(*s);
         if (s->body) --s->body->shapeCount;
         s->body = nullptr;
     }
-    std::erase_if(shapes_, [](auto& s) { return s->life->gone; });
+    if (anyGone) std::erase_if(shapes_, [](auto& s) { return s->life->gone; });
 }
 
 void PhysicsSystem::SweepBodies() {
@@ -278,11 +296,6 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
     ResolveBody(s);
     Collider& c = *s.collider;
     // Everything the shape is built from: its own values, material, and where it sits.
-    scratch_.clear();
-    c.Signature(scratch_);
-    scratch_.insert(scratch_.end(),
-                    {c.isTrigger ? 1.0f : 0.0f, c.restitution, c.friction, c.density,
-                     static_cast<float>(c.passGroup)});
     ColliderFrame frame;
     if (s.body->object == s.object) {
         Vec2 scale = s.object->LossyScale();
@@ -294,10 +307,29 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
         Vec2 scale = s.body->object->LossyScale();
         frame = Compose({scale.x, 0, 0, scale.y, 0, 0}, frame);
     }
-    scratch_.insert(scratch_.end(), {frame.a, frame.b, frame.c, frame.d, frame.tx, frame.ty});
-    if (!s.tried || !SameBits(scratch_, s.signature)) {
+    Collider::OwnValues own{};
+    c.Signature(own);
+    static_assert(std::tuple_size_v<Collider::OwnValues> == 6);
+    const decltype(s.signature) signature = {own[0],
+                                             own[1],
+                                             own[2],
+                                             own[3],
+                                             own[4],
+                                             own[5],
+                                             c.isTrigger ? 1.0f : 0.0f,
+                                             c.restitution,
+                                             c.friction,
+                                             c.density,
+                                             static_cast<float>(c.passGroup),
+                                             frame.a,
+                                             frame.b,
+                                             frame.c,
+                                             frame.d,
+                                             frame.tx,
+                                             frame.ty};
+    if (!s.tried || !SameBits(signature, s.signature)) {
         DropShape(s);
-        s.signature = scratch_;
+        s.signature = signature;
         s.tried = true;
         s.enabled = c.enabled() && s.object->IsShown();
         s.tag = c.Tag();
@@ -350,7 +382,10 @@ void PhysicsSystem::SyncRigidbody(BodyEntry& e) {
             world_.SetType(e.id, rb->type);
             e.type = world_.Type(e.id);
         }
-        if (world_.IsBullet(e.id) != rb->bullet) world_.SetBullet(e.id, rb->bullet);
+        if (e.bullet != rb->bullet) {
+            e.bullet = rb->bullet;
+            world_.SetBullet(e.id, e.bullet);
+        }
         if (e.keepSpeed != rb->keepSpeedOnStaticBounces) {
             e.keepSpeed = rb->keepSpeedOnStaticBounces;
             world_.SetKeepSpeedOnStaticBounces(e.id, e.keepSpeed);
@@ -435,12 +470,15 @@ void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,
             Behaviour* b = r.object->behaviours()[i].get();
             switch (phase) {
                 case ContactPhase::Contact:
+                    if (b->noContact_) continue;
                     b->OnContact(other.object, tag);
                     break;
                 case ContactPhase::OverlapBegin:
+                    if (b->noOverlapBegin_) continue;
                     b->OnOverlapBegin(other.object, tag);
                     break;
                 case ContactPhase::OverlapEnd:
+                    if (b->noOverlapEnd_) continue;
                     b->OnOverlapEnd(other.object, tag);
                     break;
             }

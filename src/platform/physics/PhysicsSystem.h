@@ -56,7 +56,6 @@ private:
     void SyncRigidbody(BodyEntry& e);
     void SyncShape(ShapeEntry& s);
     bool ResolveBody(ShapeEntry& s);
-    void BuildShape(ShapeEntry& s, const std::vector<float>& signature);
     void DropShape(ShapeEntry& s);
     void SyncPose(BodyEntry& e);
     void WriteBack();
@@ -71,7 +70,6 @@ private:
     std::vector<std::unique_ptr<ShapeEntry>> shapes_;
     std::unordered_map<uint64_t, ShapeEntry*> shapeById_;
     uint64_t rigidbodyEpoch_ = 1;  // bumped when a Rigidbody appears or goes
-    std::vector<float> scratch_;
 };
 
 }  // namespace gb

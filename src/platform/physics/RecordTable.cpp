@@ -1,13 +1,6 @@
 #include "platform/physics/RecordTable.h"
 
 namespace gb {
-namespace {
-
-uint64_t Pack(uint32_t slot, uint32_t generation) {
-    return (uint64_t{generation} << 32) | slot;
-}
-
-}  // namespace
 
 RecordTable::RecordTable() {
     tags_.emplace_back();
@@ -55,22 +48,6 @@ void RecordTable::FreeShape(uint32_t slot) {
     r = ShapeRecord{};
     r.generation = generation;
     freeShapes_.push_back(slot);
-}
-
-BodyId RecordTable::BodyHandle(uint32_t slot) const {
-    return BodyId{Pack(slot, bodies_[slot].generation)};
-}
-
-ShapeId RecordTable::ShapeHandle(uint32_t slot) const {
-    return ShapeId{Pack(slot, shapes_[slot].generation)};
-}
-
-uint32_t RecordTable::TagOf(const ShapeRecord& shape) const {
-    return shape.ownTag ? shape.tag : bodies_[shape.bodySlot].tag;
-}
-
-uint64_t RecordTable::OwnerOf(const ShapeRecord& shape) const {
-    return shape.owner != 0 ? shape.owner : bodies_[shape.bodySlot].owner;
 }
 
 uint32_t RecordTable::Intern(std::string_view tag) {

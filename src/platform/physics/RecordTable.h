@@ -83,8 +83,11 @@ public:
     BodyRecord& BodyAt(uint32_t slot) { return bodies_[slot]; }
     ShapeRecord& ShapeAt(uint32_t slot) { return shapes_[slot]; }
     const ShapeRecord& ShapeAt(uint32_t slot) const { return shapes_[slot]; }
-    BodyId BodyHandle(uint32_t slot) const;
-    ShapeId ShapeHandle(uint32_t slot) const;
+    // Inline, like the look-ups above: every queued contact asks for four of these.
+    BodyId BodyHandle(uint32_t slot) const { return BodyId{Pack(slot, bodies_[slot].generation)}; }
+    ShapeId ShapeHandle(uint32_t slot) const {
+        return ShapeId{Pack(slot, shapes_[slot].generation)};
+    }
     std::vector<BodyRecord>& Bodies() { return bodies_; }
     int LiveBodies() const { return liveBodies_; }
 
@@ -94,13 +97,21 @@ public:
     }
 
     /// The tag and owner a shape reports: its own, or else its body's.
-    uint32_t TagOf(const ShapeRecord& shape) const;
-    uint64_t OwnerOf(const ShapeRecord& shape) const;
+    uint32_t TagOf(const ShapeRecord& shape) const {
+        return shape.ownTag ? shape.tag : bodies_[shape.bodySlot].tag;
+    }
+    uint64_t OwnerOf(const ShapeRecord& shape) const {
+        return shape.owner != 0 ? shape.owner : bodies_[shape.bodySlot].owner;
+    }
 
     uint32_t Intern(std::string_view tag);
     std::string_view TagText(uint32_t tag) const { return tags_[tag]; }
 
 private:
+    static uint64_t Pack(uint32_t slot, uint32_t generation) {
+        return (uint64_t{generation} << 32) | slot;
+    }
+
     std::vector<BodyRecord> bodies_;
     std::vector<ShapeRecord> shapes_;
     std::vector<uint32_t> freeBodies_, freeShapes_;
