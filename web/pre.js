@@ -52,3 +52,53 @@ Module.gbPersist = function () {
     }
   });
 };
+
+// Drawing into a picture's texture begins with asking whether its framebuffer is complete, and
+// in a browser that question waits until the GPU has done all the drawing queued before it. A
+// framebuffer found complete with a texture stays so until some texture or framebuffer is made
+// again or removed, so that answer is kept until then. Anything the renderer is not known to do
+// (renderbuffers, other attachments, a read framebuffer) turns the keeping off for good.
+Module.gbKeepFramebufferAnswers = function (gl) {
+  var bound = null;          // the framebuffer drawn into; null for the canvas
+  var attached = new Map();  // framebuffer -> its colour texture
+  var complete = new Map();  // framebuffer -> the textures it was found complete with
+  var off = false;
+  var after = function (name, then) {
+    var call = gl[name];
+    if (!call) return;
+    gl[name] = function () {
+      var result = call.apply(gl, arguments);
+      then.apply(null, arguments);
+      return result;
+    };
+  };
+  var forget = function () { complete.clear(); };
+  var stop = function () { off = true; complete.clear(); };
+  after('bindFramebuffer', function (target, fb) {
+    if (target === gl.FRAMEBUFFER) bound = fb;
+    else stop();
+  });
+  after('framebufferTexture2D', function (target, attachment, textarget, texture, level) {
+    if (target !== gl.FRAMEBUFFER || attachment !== gl.COLOR_ATTACHMENT0 || level !== 0 ||
+        textarget !== gl.TEXTURE_2D || !bound) return stop();
+    attached.set(bound, texture);
+  });
+  ['framebufferRenderbuffer', 'renderbufferStorage', 'framebufferTextureLayer'].forEach(
+    function (name) { after(name, stop); });
+  ['texImage2D', 'texStorage2D', 'copyTexImage2D', 'compressedTexImage2D', 'deleteTexture',
+   'deleteFramebuffer'].forEach(function (name) { after(name, forget); });
+  var check = gl.checkFramebufferStatus;
+  gl.checkFramebufferStatus = function (target) {
+    var texture = bound && attached.get(bound);
+    var known = complete.get(bound);
+    if (off || target !== gl.FRAMEBUFFER || !texture || gl.isContextLost())
+      return check.call(gl, target);
+    if (known && known.has(texture)) return gl.FRAMEBUFFER_COMPLETE;
+    var status = check.call(gl, target);
+    if (status === gl.FRAMEBUFFER_COMPLETE) {
+      if (!known) complete.set(bound, (known = new Set()));
+      known.add(texture);
+    }
+    return status;
+  };
+};

@@ -6,6 +6,16 @@
 
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page keeps WebGL's framebuffer answers (web/pre.js): each would wait for the GPU.
+EM_JS(void, gb_web_keep_framebuffer_answers, (), {
+    if (Module.gbKeepFramebufferAnswers && typeof GLctx !== 'undefined' && GLctx)
+        Module.gbKeepFramebufferAnswers(GLctx);
+});
+#endif
+
 namespace gb {
 namespace {
 
@@ -48,6 +58,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
             return nullptr;
         }
     }
+#ifdef __EMSCRIPTEN__
+    gb_web_keep_framebuffer_answers();
+#endif
     std::unique_ptr<WindowRenderer> w(new WindowRenderer());
     w->renderer_ = r;
     SDL_RendererInfo info;
