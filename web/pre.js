@@ -54,14 +54,20 @@ Module.gbPersist = function () {
 };
 
 // Drawing into a picture's texture begins with asking whether its framebuffer is complete, and
-// in a browser that question waits until the GPU has done all the drawing queued before it. A
-// framebuffer found complete with a texture stays so until some texture or framebuffer is made
-// again or removed, so that answer is kept until then. Anything the renderer is not known to do
-// (renderbuffers, other attachments, a read framebuffer) turns the keeping off for good.
+// in a browser that question waits until the GPU has done all the drawing queued before it.
+// WebGL promises that a framebuffer whose only attachment is a colour texture of RGBA bytes (as
+// every texture the renderer draws into) is complete, so for one of those the answer is given
+// without asking. A framebuffer asked about once with any other texture keeps its answer until
+// some texture or framebuffer is made again or removed. Anything the renderer is not known to do
+// (renderbuffers, other attachments, a read framebuffer) turns the answering off for good.
 Module.gbKeepFramebufferAnswers = function (gl) {
-  var bound = null;          // the framebuffer drawn into; null for the canvas
+  var bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);  // null: the canvas
+  var unit = gl.getParameter(gl.ACTIVE_TEXTURE);
+  var units = {};            // texture unit -> the texture bound to its TEXTURE_2D
+  units[unit] = gl.getParameter(gl.TEXTURE_BINDING_2D);
+  var rgba = new Set();      // textures whose image is RGBA bytes of a size above 0
   var attached = new Map();  // framebuffer -> its colour texture
-  var complete = new Map();  // framebuffer -> the textures it was found complete with
+  var complete = new Map();  // framebuffer -> the other textures it was found complete with
   var off = false;
   var after = function (name, then) {
     var call = gl[name];
@@ -72,8 +78,33 @@ Module.gbKeepFramebufferAnswers = function (gl) {
       return result;
     };
   };
-  var forget = function () { complete.clear(); };
-  var stop = function () { off = true; complete.clear(); };
+  var stop = function () { off = true; };
+  var remade = function () {
+    rgba.delete(units[unit]);
+    complete.clear();
+  };
+  after('activeTexture', function (u) { unit = u; });
+  after('bindTexture', function (target, texture) {
+    if (target === gl.TEXTURE_2D) units[unit] = texture;
+  });
+  after('texImage2D', function (target, level, internal, width, height, border, format, type) {
+    if (target !== gl.TEXTURE_2D || level !== 0) return;
+    remade();
+    if (arguments.length >= 9 && internal === gl.RGBA && format === gl.RGBA &&
+        type === gl.UNSIGNED_BYTE && width > 0 && height > 0 && units[unit])
+      rgba.add(units[unit]);
+  });
+  ['texStorage2D', 'copyTexImage2D', 'compressedTexImage2D'].forEach(function (name) {
+    after(name, remade);
+  });
+  after('deleteTexture', function (texture) {
+    rgba.delete(texture);
+    complete.clear();
+  });
+  after('deleteFramebuffer', function (fb) {
+    attached.delete(fb);
+    complete.delete(fb);
+  });
   after('bindFramebuffer', function (target, fb) {
     if (target === gl.FRAMEBUFFER) bound = fb;
     else stop();
@@ -85,14 +116,13 @@ Module.gbKeepFramebufferAnswers = function (gl) {
   });
   ['framebufferRenderbuffer', 'renderbufferStorage', 'framebufferTextureLayer'].forEach(
     function (name) { after(name, stop); });
-  ['texImage2D', 'texStorage2D', 'copyTexImage2D', 'compressedTexImage2D', 'deleteTexture',
-   'deleteFramebuffer'].forEach(function (name) { after(name, forget); });
   var check = gl.checkFramebufferStatus;
   gl.checkFramebufferStatus = function (target) {
     var texture = bound && attached.get(bound);
-    var known = complete.get(bound);
     if (off || target !== gl.FRAMEBUFFER || !texture || gl.isContextLost())
       return check.call(gl, target);
+    if (rgba.has(texture)) return gl.FRAMEBUFFER_COMPLETE;
+    var known = complete.get(bound);
     if (known && known.has(texture)) return gl.FRAMEBUFFER_COMPLETE;
     var status = check.call(gl, target);
     if (status === gl.FRAMEBUFFER_COMPLETE) {

@@ -9,7 +9,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// The page keeps WebGL's framebuffer answers (web/pre.js): each would wait for the GPU.
+// The page answers what it can of WebGL's framebuffer checks (web/pre.js): each waits for the GPU.
 EM_JS(void, gb_web_keep_framebuffer_answers, (), {
     if (Module.gbKeepFramebufferAnswers && typeof GLctx !== 'undefined' && GLctx)
         Module.gbKeepFramebufferAnswers(GLctx);
