@@ -2,7 +2,8 @@
 # set. scripts/web configures it with the libraries scripts/web-deps built from Debian's
 # sources, then lays the page out in build/web/.
 
-# Where the data package mounts: levels, locale and fonts under ${GB_WEB_ROOT}/data.
+# Where the data package mounts: levels, locale and fonts under ${GB_WEB_ROOT}/data, the packed
+# level layouts at ${GB_WEB_ROOT}/levels.pack until the page unpacks them (pre.js).
 set(GB_WEB_ROOT /gyrebound)
 set(GB_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of DejaVuSans.ttf")
 
@@ -44,8 +45,21 @@ endfunction()
 # After the rest of the project is read: the game's page, and the bare SDL2 + SDL_ttf page the
 # start-up benchmark compares it with.
 function(gb_web_targets)
+  # The level layouts travel as one packed file beside tuning.json (web/pack-levels.js).
+  set(levels ${PROJECT_SOURCE_DIR}/data/levels)
+  file(GLOB_RECURSE level_files CONFIGURE_DEPENDS ${levels}/area*/*.json)
+  set(pack ${CMAKE_BINARY_DIR}/levels.pack)
+  find_program(GB_NODE node REQUIRED)
+  add_custom_command(OUTPUT ${pack}
+    COMMAND ${GB_NODE} ${PROJECT_SOURCE_DIR}/web/pack-levels.js ${levels} ${pack}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/pack-levels.js ${level_files}
+    COMMENT "Packing the level layouts")
+  add_custom_target(gyrebound-levels DEPENDS ${pack})
+  add_dependencies(gyrebound gyrebound-levels)
+  set_property(TARGET gyrebound APPEND PROPERTY LINK_DEPENDS ${pack})
   gb_web_page(gyrebound ${PROJECT_SOURCE_DIR}/web/pre.js
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/levels@${GB_WEB_ROOT}/data/levels"
+    "SHELL:--preload-file ${levels}/tuning.json@${GB_WEB_ROOT}/data/levels/tuning.json"
+    "SHELL:--preload-file ${pack}@${GB_WEB_ROOT}/levels.pack"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/locale@${GB_WEB_ROOT}/data/locale"
     "SHELL:--preload-file ${GB_FONT_DIR}/DejaVuSans.ttf@${GB_WEB_ROOT}/data/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${GB_FONT_DIR}/DejaVuSans-Bold.ttf@${GB_WEB_ROOT}/data/fonts/DejaVuSans-Bold.ttf")

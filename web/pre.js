@@ -31,6 +31,29 @@ Module.preRun.push(function () {
   });
 });
 
+// The level layouts come packed in one file (web/pack-levels.js), as making two hundred files
+// before the first frame would delay it; the program unpacks them into the levels folder once
+// the title shows, before any later frame can load a level. Afterwards the pack is dropped.
+Module.gbUnpackLevels = function () {
+  var pack = '/gyrebound/levels.pack';
+  try {
+    var bytes = FS.readFile(pack);
+    var end = bytes.indexOf(10);
+    var files = JSON.parse(new TextDecoder().decode(bytes.subarray(0, end)));
+    var at = end + 1;
+    files.forEach(function (file) {
+      var path = '/gyrebound/data/levels/' + file[0];
+      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(at, at + file[1]));
+      at += file[1];
+    });
+    if (at !== bytes.length) throw new Error('the pack ends ' + (bytes.length - at) + ' bytes late');
+    FS.unlink(pack);
+  } catch (e) {
+    console.error('gyrebound: the level layouts could not be unpacked: ' + e);
+  }
+};
+
 // A copy under way when another save finishes is followed by one more, so the last save is
 // always the one kept.
 var gbSyncing = false, gbSyncAgain = false;

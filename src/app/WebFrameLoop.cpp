@@ -20,6 +20,10 @@ EM_JS(void, gb_page_scene, (int scene), {
 EM_JS(void, gb_page_quit, (), {
     if (Module.gbQuit) Module.gbQuit();
 });
+// The level layouts arrive packed; the page unpacks them into the levels folder (web/pre.js).
+EM_JS(void, gb_page_unpack_levels, (), {
+    if (Module.gbUnpackLevels) Module.gbUnpackLevels();
+});
 
 namespace gb {
 
@@ -40,6 +44,13 @@ constexpr int kMaxSettlingFrames = 10;
 
 bool StepFrames() {
     const Engine& engine = gFrame->game().engine();
+    // Nothing before the title reads a level: the layouts are unpacked after it shows, ahead of
+    // the input and scene changes of this frame, the first that could ask for one.
+    static bool unpacked = false;
+    if (gShown && !unpacked) {
+        unpacked = true;
+        gb_page_unpack_levels();
+    }
     for (int i = 0; i < kMaxSettlingFrames; ++i) {
         int scene = engine.activeScene();
         if (!gFrame->Step()) return false;
