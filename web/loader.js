@@ -101,18 +101,21 @@ function gbStart(options) {
   // The save folder's database opens while the program downloads, so that reading the saves
   // back (pre.js) waits for no database to open. It is opened as the program's IndexedDB file
   // system (emscripten 3.1.6) opens it: named after the folder, version 21, one store of files
-  // indexed by time. Resolves to null where it cannot be opened; the file system then says why.
+  // indexed by time. Resolves to {db, created} (created: it did not exist, so it holds no saves),
+  // or to null where it cannot be opened; the file system then says why.
   function openSaveDatabase(dir) {
     return new Promise(function (resolve) {
       var request = indexedDB.open(dir, 21);
-      request.onupgradeneeded = function () {
+      var created = false;
+      request.onupgradeneeded = function (e) {
+        created = e.oldVersion === 0;
         var db = request.result;
         var store = db.objectStoreNames.contains('FILE_DATA')
           ? request.transaction.objectStore('FILE_DATA') : db.createObjectStore('FILE_DATA');
         if (!store.indexNames.contains('timestamp'))
           store.createIndex('timestamp', 'timestamp', { unique: false });
       };
-      request.onsuccess = function () { resolve(request.result); };
+      request.onsuccess = function () { resolve({ db: request.result, created: created }); };
       request.onerror = function (e) {
         e.preventDefault();
         resolve(null);

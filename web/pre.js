@@ -20,9 +20,11 @@ Module.preRun.push(function () {
     removeRunDependency('gb-saves');
   };
   setTimeout(function () { settle(new Error('no answer from IndexedDB')); }, 5000);
-  Promise.resolve(Module.gbSaveDatabase).then(function (db) {
+  Promise.resolve(Module.gbSaveDatabase).then(function (opened) {
     // The page opened the database already (loader.js): the file system takes it as its own.
-    if (db && !IDBFS.dbs[dir]) IDBFS.dbs[dir] = db;
+    if (opened && !IDBFS.dbs[dir]) IDBFS.dbs[dir] = opened.db;
+    // A database made just now has no saves to read back: the first visit waits for none.
+    if (opened && opened.created) return settle(null);
     try {
       FS.syncfs(true, settle);
     } catch (e) {
