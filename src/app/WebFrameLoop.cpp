@@ -35,6 +35,8 @@ int gReportedScene = -1;
 double gStepMs = 0;
 int gSteps = 0;
 bool gShown = false;  // a settled scene has reached the screen
+bool gLooping = false;  // the browser's animation frames call OnAnimationFrame
+bool gEnded = false;
 
 // While scenes settle (the boot and set-up scenes hand on to the title within a few frames)
 // the next frame comes at once, as in the desktop loop, up to the first frame that draws a new
@@ -80,7 +82,8 @@ void OnAnimationFrame() {
         gb_page_scene(scene);
     }
     if (!goOn) {
-        emscripten_cancel_main_loop();
+        if (gLooping) emscripten_cancel_main_loop();
+        gEnded = true;
         gb_page_quit();
     }
 }
@@ -108,9 +111,14 @@ void RunInBrowser(std::unique_ptr<WindowFrame> frame, SdlMixerAudio* audio) {
     gFrame = frame.release();
     gAudio = audio;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    // The first frames (the boot and set-up scenes handing on to the title) run now: waiting
+    // for the next animation frame would leave the start idle for up to a display refresh.
+    OnAnimationFrame();
+    if (gEnded) return;  // the game ended in them
     // Returns at once rather than unwinding main's stack with a thrown JavaScript value: with
     // WebAssembly exceptions that value would run the destructors on the way (SDL would quit).
     // The runtime stays alive after main returns, so the loop goes on.
+    gLooping = true;
     emscripten_set_main_loop(OnAnimationFrame, 0, 0);
 }
 
