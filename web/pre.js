@@ -85,7 +85,10 @@ Module.gbPersist = function () {
 // without asking. A framebuffer asked about once with any other texture keeps its answer until
 // some texture or framebuffer is made again or removed. Anything the renderer is not known to do
 // (renderbuffers, other attachments, a read framebuffer) turns the answering off for good.
-Module.gbKeepFramebufferAnswers = function (gl) {
+// Called once the renderer has made its WebGL context (GLctx).
+Module.gbKeepFramebufferAnswers = function () {
+  var gl = typeof GLctx !== 'undefined' && GLctx;
+  if (!gl) return;  // no WebGL: the software renderer draws
   var bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);  // null: the canvas
   var unit = gl.getParameter(gl.ACTIVE_TEXTURE);
   var units = {};            // texture unit -> the texture bound to its TEXTURE_2D

@@ -11,8 +11,7 @@
 
 // The page answers what it can of WebGL's framebuffer checks (web/pre.js): each waits for the GPU.
 EM_JS(void, gb_web_keep_framebuffer_answers, (), {
-    if (Module.gbKeepFramebufferAnswers && typeof GLctx !== 'undefined' && GLctx)
-        Module.gbKeepFramebufferAnswers(GLctx);
+    if (Module.gbKeepFramebufferAnswers) Module.gbKeepFramebufferAnswers();
 });
 #endif
 
