@@ -34,7 +34,7 @@ SdlMixerAudio* gAudio = nullptr;
 int gReportedScene = -1;
 double gStepMs = 0;
 int gSteps = 0;
-bool gShown = false;  // a settled scene has reached the screen
+bool gShown = false;    // a settled scene has reached the screen
 bool gLooping = false;  // the browser's animation frames call OnAnimationFrame
 bool gEnded = false;
 
