@@ -101,18 +101,21 @@ function gbStart(options) {
   // The save folder's database opens while the program downloads, so that reading the saves
   // back (pre.js) waits for no database to open. It is opened as the program's IndexedDB file
   // system (emscripten 3.1.6) opens it: named after the folder, version 21, one store of files
-  // indexed by time. Resolves to null where it cannot be opened; the file system then says why.
+  // indexed by time. Resolves to {db, created} (created: it did not exist, so it holds no saves),
+  // or to null where it cannot be opened; the file system then says why.
   function openSaveDatabase(dir) {
     return new Promise(function (resolve) {
       var request = indexedDB.open(dir, 21);
-      request.onupgradeneeded = function () {
+      var created = false;
+      request.onupgradeneeded = function (e) {
+        created = e.oldVersion === 0;
         var db = request.result;
         var store = db.objectStoreNames.contains('FILE_DATA')
           ? request.transaction.objectStore('FILE_DATA') : db.createObjectStore('FILE_DATA');
         if (!store.indexNames.contains('timestamp'))
           store.createIndex('timestamp', 'timestamp', { unique: false });
       };
-      request.onsuccess = function () { resolve(request.result); };
+      request.onsuccess = function () { resolve({ db: request.result, created: created }); };
       request.onerror = function (e) {
         e.preventDefault();
         resolve(null);
@@ -121,9 +124,47 @@ function gbStart(options) {
   }
   var saveDatabase = options.saveDir && window.indexedDB ? openSaveDatabase(options.saveDir) : null;
 
+  // The data package's bytes go straight into the buffer the program's script takes as its
+  // package (the page knows its size), so the script need not wait for them: it starts at once,
+  // beside both downloads, and only its instance waits for the program and the package.
+  function downloadInto(file, buffer) {
+    var bytes = new Uint8Array(buffer);
+    var tooLong = function (size) {
+      return new Error(file + ': ' + size + ' bytes where ' + bytes.length + ' were expected');
+    };
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+      if (!response.body) {
+        return response.arrayBuffer().then(function (whole) {
+          if (whole.byteLength !== bytes.length) throw tooLong(whole.byteLength);
+          bytes.set(new Uint8Array(whole));
+          return buffer;
+        });
+      }
+      var reader = response.body.getReader();
+      var size = 0;
+      var next = function () {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            if (size !== bytes.length) throw tooLong(size);
+            return buffer;
+          }
+          if (size + step.value.length > bytes.length) throw tooLong(size + step.value.length);
+          bytes.set(step.value, size);
+          size += step.value.length;
+          loaded[file] = size;
+          showProgress();
+          return next();
+        });
+      };
+      return next();
+    });
+  }
+
   var name = options.name;
   var program = compile(name + '.wasm');
-  var data = download(name + '.data').then(function (r) { return r.arrayBuffer(); });
+  var packageBuffer = new ArrayBuffer(options.sizes[name + '.data']);
+  var data = downloadInto(name + '.data', packageBuffer);
   var failed = false;
   function cannotLoad(e) {
     if (failed) return;
@@ -132,41 +173,44 @@ function gbStart(options) {
     say('Gyrebound could not load (' + e.message + '). Check the connection and reload.');
   }
   program.catch(cannotLoad);
-  // The program's script starts once the data package is here (it takes the package as it
-  // starts), while the program may still be compiling; its instance waits for the program.
-  data.then(function (packageData) {
-    window.Module = {
-      canvas: canvas,
-      arguments: options.saveDir ? ['--data-dir', options.saveDir] : [],
-      instantiateWasm: function (imports, receive) {
-        program.then(function (module) {
-          return WebAssembly.instantiate(module, imports).then(function (instance) {
-            receive(instance, module);
-          }, function (e) {
-            say('Gyrebound could not start (' + e.message + ').');
-          });
-        }, function () {});  // cannotLoad has said why
-        return {};
-      },
-      getPreloadedPackage: function () { return packageData; },
-      gbSaveDir: options.saveDir,
-      gbSaveDatabase: saveDatabase,
-      gbNotice: say,
-      gbScene: function (scene) {
-        document.getElementById('loading').style.display = 'none';
-        if (scene === 2 && !window.gbTitleAt) window.gbTitleAt = performance.now();
-        keepOffline();
-      },
-      gbQuit: function () {
-        say('Gyrebound has closed. Tap to start again.');
-        window.addEventListener('pointerup', function () { location.reload(); });
-      },
-      print: function (text) { console.log(text); },
-      printErr: function (text) { console.warn(text); },
-      onAbort: function (what) { say('Gyrebound stopped: ' + what); }
-    };
-    var script = document.createElement('script');
-    script.src = name + '.js';
-    document.body.appendChild(script);
-  }).catch(cannotLoad);
+  data.catch(cannotLoad);
+  window.Module = {
+    canvas: canvas,
+    arguments: options.saveDir ? ['--data-dir', options.saveDir] : [],
+    instantiateWasm: function (imports, receive) {
+      program.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          data.then(function () { receive(instance, module); }, function () {});
+        }, function (e) {
+          say('Gyrebound could not start (' + e.message + ').');
+        });
+      }, function () {});  // cannotLoad has said why
+      return {};
+    },
+    // Asked as the script starts; the package is read once the instance is received.
+    getPreloadedPackage: function (file, size) {
+      if (size === packageBuffer.byteLength) return packageBuffer;
+      cannotLoad(new Error('the page expects a ' + packageBuffer.byteLength + '-byte ' + file +
+                           ', its program one of ' + size + ' bytes'));
+      return null;
+    },
+    gbSaveDir: options.saveDir,
+    gbSaveDatabase: saveDatabase,
+    gbNotice: say,
+    gbScene: function (scene) {
+      document.getElementById('loading').style.display = 'none';
+      if (scene === 2 && !window.gbTitleAt) window.gbTitleAt = performance.now();
+      keepOffline();
+    },
+    gbQuit: function () {
+      say('Gyrebound has closed. Tap to start again.');
+      window.addEventListener('pointerup', function () { location.reload(); });
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    onAbort: function (what) { say('Gyrebound stopped: ' + what); }
+  };
+  var script = document.createElement('script');
+  script.src = name + '.js';
+  document.body.appendChild(script);
 }

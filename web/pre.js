@@ -20,9 +20,11 @@ Module.preRun.push(function () {
     removeRunDependency('gb-saves');
   };
   setTimeout(function () { settle(new Error('no answer from IndexedDB')); }, 5000);
-  Promise.resolve(Module.gbSaveDatabase).then(function (db) {
+  Promise.resolve(Module.gbSaveDatabase).then(function (opened) {
     // The page opened the database already (loader.js): the file system takes it as its own.
-    if (db && !IDBFS.dbs[dir]) IDBFS.dbs[dir] = db;
+    if (opened && !IDBFS.dbs[dir]) IDBFS.dbs[dir] = opened.db;
+    // A database made just now has no saves to read back: the first visit waits for none.
+    if (opened && opened.created) return settle(null);
     try {
       FS.syncfs(true, settle);
     } catch (e) {
@@ -30,6 +32,29 @@ Module.preRun.push(function () {
     }
   });
 });
+
+// The level layouts come packed in one file (web/pack-levels.js), as making two hundred files
+// before the first frame would delay it; the program unpacks them into the levels folder once
+// the title shows, before any later frame can load a level. Afterwards the pack is dropped.
+Module.gbUnpackLevels = function () {
+  var pack = '/gyrebound/levels.pack';
+  try {
+    var bytes = FS.readFile(pack);
+    var end = bytes.indexOf(10);
+    var files = JSON.parse(new TextDecoder().decode(bytes.subarray(0, end)));
+    var at = end + 1;
+    files.forEach(function (file) {
+      var path = '/gyrebound/data/levels/' + file[0];
+      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(at, at + file[1]));
+      at += file[1];
+    });
+    if (at !== bytes.length) throw new Error('the pack ends ' + (bytes.length - at) + ' bytes late');
+    FS.unlink(pack);
+  } catch (e) {
+    console.error('gyrebound: the level layouts could not be unpacked: ' + e);
+  }
+};
 
 // A copy under way when another save finishes is followed by one more, so the last save is
 // always the one kept.
@@ -51,4 +76,87 @@ Module.gbPersist = function () {
       Module.gbSaved();
     }
   });
+};
+
+// Drawing into a picture's texture begins with asking whether its framebuffer is complete, and
+// in a browser that question waits until the GPU has done all the drawing queued before it.
+// WebGL promises that a framebuffer whose only attachment is a colour texture of RGBA bytes (as
+// every texture the renderer draws into) is complete, so for one of those the answer is given
+// without asking. A framebuffer asked about once with any other texture keeps its answer until
+// some texture or framebuffer is made again or removed. Anything the renderer is not known to do
+// (renderbuffers, other attachments, a read framebuffer) turns the answering off for good.
+// Called once the renderer has made its WebGL context (GLctx).
+Module.gbKeepFramebufferAnswers = function () {
+  var gl = typeof GLctx !== 'undefined' && GLctx;
+  if (!gl) return;  // no WebGL: the software renderer draws
+  var bound = gl.getParameter(gl.FRAMEBUFFER_BINDING);  // null: the canvas
+  var unit = gl.getParameter(gl.ACTIVE_TEXTURE);
+  var units = {};            // texture unit -> the texture bound to its TEXTURE_2D
+  units[unit] = gl.getParameter(gl.TEXTURE_BINDING_2D);
+  var rgba = new Set();      // textures whose image is RGBA bytes of a size above 0
+  var attached = new Map();  // framebuffer -> its colour texture
+  var complete = new Map();  // framebuffer -> the other textures it was found complete with
+  var off = false;
+  var after = function (name, then) {
+    var call = gl[name];
+    if (!call) return;
+    gl[name] = function () {
+      var result = call.apply(gl, arguments);
+      then.apply(null, arguments);
+      return result;
+    };
+  };
+  var stop = function () { off = true; };
+  var remade = function () {
+    rgba.delete(units[unit]);
+    complete.clear();
+  };
+  after('activeTexture', function (u) { unit = u; });
+  after('bindTexture', function (target, texture) {
+    if (target === gl.TEXTURE_2D) units[unit] = texture;
+  });
+  after('texImage2D', function (target, level, internal, width, height, border, format, type) {
+    if (target !== gl.TEXTURE_2D || level !== 0) return;
+    remade();
+    if (arguments.length >= 9 && internal === gl.RGBA && format === gl.RGBA &&
+        type === gl.UNSIGNED_BYTE && width > 0 && height > 0 && units[unit])
+      rgba.add(units[unit]);
+  });
+  ['texStorage2D', 'copyTexImage2D', 'compressedTexImage2D'].forEach(function (name) {
+    after(name, remade);
+  });
+  after('deleteTexture', function (texture) {
+    rgba.delete(texture);
+    complete.clear();
+  });
+  after('deleteFramebuffer', function (fb) {
+    attached.delete(fb);
+    complete.delete(fb);
+  });
+  after('bindFramebuffer', function (target, fb) {
+    if (target === gl.FRAMEBUFFER) bound = fb;
+    else stop();
+  });
+  after('framebufferTexture2D', function (target, attachment, textarget, texture, level) {
+    if (target !== gl.FRAMEBUFFER || attachment !== gl.COLOR_ATTACHMENT0 || level !== 0 ||
+        textarget !== gl.TEXTURE_2D || !bound) return stop();
+    attached.set(bound, texture);
+  });
+  ['framebufferRenderbuffer', 'renderbufferStorage', 'framebufferTextureLayer'].forEach(
+    function (name) { after(name, stop); });
+  var check = gl.checkFramebufferStatus;
+  gl.checkFramebufferStatus = function (target) {
+    var texture = bound && attached.get(bound);
+    if (off || target !== gl.FRAMEBUFFER || !texture || gl.isContextLost())
+      return check.call(gl, target);
+    if (rgba.has(texture)) return gl.FRAMEBUFFER_COMPLETE;
+    var known = complete.get(bound);
+    if (known && known.has(texture)) return gl.FRAMEBUFFER_COMPLETE;
+    var status = check.call(gl, target);
+    if (status === gl.FRAMEBUFFER_COMPLETE) {
+      if (!known) complete.set(bound, (known = new Set()));
+      known.add(texture);
+    }
+    return status;
+  };
 };

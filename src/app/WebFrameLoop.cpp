@@ -20,6 +20,10 @@ EM_JS(void, gb_page_scene, (int scene), {
 EM_JS(void, gb_page_quit, (), {
     if (Module.gbQuit) Module.gbQuit();
 });
+// The level layouts arrive packed; the page unpacks them into the levels folder (web/pre.js).
+EM_JS(void, gb_page_unpack_levels, (), {
+    if (Module.gbUnpackLevels) Module.gbUnpackLevels();
+});
 
 namespace gb {
 
@@ -32,7 +36,9 @@ double gStepMs = 0;
 double gSoundMs = 0;     // of gStepMs, making sound pieces
 double gSoundShare = 0;  // gSoundMs a frame over the span gb_web_step_ms last closed
 int gSteps = 0;
-bool gShown = false;  // a settled scene has reached the screen
+bool gShown = false;    // a settled scene has reached the screen
+bool gLooping = false;  // the browser's animation frames call OnAnimationFrame
+bool gEnded = false;
 
 // While scenes settle (the boot and set-up scenes hand on to the title within a few frames)
 // the next frame comes at once, as in the desktop loop, up to the first frame that draws a new
@@ -42,6 +48,13 @@ constexpr int kMaxSettlingFrames = 10;
 
 bool StepFrames() {
     const Engine& engine = gFrame->game().engine();
+    // Nothing before the title reads a level: the layouts are unpacked after it shows, ahead of
+    // the input and scene changes of this frame, the first that could ask for one.
+    static bool unpacked = false;
+    if (gShown && !unpacked) {
+        unpacked = true;
+        gb_page_unpack_levels();
+    }
     for (int i = 0; i < kMaxSettlingFrames; ++i) {
         int scene = engine.activeScene();
         if (!gFrame->Step()) return false;
@@ -73,7 +86,8 @@ void OnAnimationFrame() {
         gb_page_scene(scene);
     }
     if (!goOn) {
-        emscripten_cancel_main_loop();
+        if (gLooping) emscripten_cancel_main_loop();
+        gEnded = true;
         gb_page_quit();
     }
 }
@@ -101,9 +115,14 @@ void RunInBrowser(std::unique_ptr<WindowFrame> frame, SdlMixerAudio* audio) {
     gFrame = frame.release();
     gAudio = audio;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+    // The first frames (the boot and set-up scenes handing on to the title) run now: waiting
+    // for the next animation frame would leave the start idle for up to a display refresh.
+    OnAnimationFrame();
+    if (gEnded) return;  // the game ended in them
     // Returns at once rather than unwinding main's stack with a thrown JavaScript value: with
     // WebAssembly exceptions that value would run the destructors on the way (SDL would quit).
     // The runtime stays alive after main returns, so the loop goes on.
+    gLooping = true;
     emscripten_set_main_loop(OnAnimationFrame, 0, 0);
 }
 

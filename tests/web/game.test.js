@@ -5,7 +5,9 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launchPhone, serveBuild, GamePage, Fingers } = require('./browser.js');
+const fs = require('fs');
+const path = require('path');
+const { launchPhone, serveBuild, GamePage, Fingers, root } = require('./browser.js');
 
 let site, phone, page, game, fingers;
 
@@ -58,6 +60,27 @@ test('the canvas has a pixel for each of the device\'s, and no buffer the game d
   // Opaque, so the page need not blend it; no depth, stencil or multisampled buffers to keep.
   assert.deepEqual(canvas, { ...canvas, alpha: false, depth: false, stencil: false,
                              antialias: false, preserveDrawingBuffer: false });
+});
+
+test('once the title shows, every level layout is in the levels folder as in data/levels', async () => {
+  const levels = path.join(root, 'data/levels');
+  const want = {};
+  for (const area of fs.readdirSync(levels).filter((d) => /^area\d+$/.test(d)))
+    for (const f of fs.readdirSync(path.join(levels, area)))
+      want[`${area}/${f}`] = fs.readFileSync(path.join(levels, area, f)).toString('base64');
+  const got = await page.evaluate(() => {
+    const dir = '/gyrebound/data/levels';
+    const files = {};
+    for (const area of FS.readdir(dir).filter((d) => /^area\d+$/.test(d)))
+      for (const f of FS.readdir(`${dir}/${area}`).filter((n) => !n.startsWith('.'))) {
+        const bytes = FS.readFile(`${dir}/${area}/${f}`);
+        files[`${area}/${f}`] = btoa(String.fromCharCode(...bytes));
+      }
+    return { files, packLeft: FS.analyzePath('/gyrebound/levels.pack').exists };
+  });
+  assert.equal(Object.keys(got.files).length, 200);
+  assert.deepEqual(got.files, want);
+  assert.equal(got.packLeft, false, 'the pack is dropped once unpacked');
 });
 
 test('touches go through the consent windows into level 1-1', async () => {

@@ -6,6 +6,15 @@
 
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page answers what it can of WebGL's framebuffer checks (web/pre.js): each waits for the GPU.
+EM_JS(void, gb_web_keep_framebuffer_answers, (), {
+    if (Module.gbKeepFramebufferAnswers) Module.gbKeepFramebufferAnswers();
+});
+#endif
+
 namespace gb {
 namespace {
 
@@ -51,6 +60,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
             return nullptr;
         }
     }
+#ifdef __EMSCRIPTEN__
+    gb_web_keep_framebuffer_answers();
+#endif
     std::unique_ptr<WindowRenderer> w(new WindowRenderer());
     w->renderer_ = r;
     SDL_RendererInfo info;
