@@ -351,8 +351,6 @@ namespace {
 // shrinks repaints its picture only now and then, drawn at most 9 % off its size meanwhile.
 constexpr float kScaleStepsPerOctave = 8;
 constexpr int kPicturePad = 2;  // transparent pixels round a picture, so filtering stays inside
-// Smallest round picture, in pixels across, drawn as an octagon rather than a rectangle.
-constexpr float kOctagonMinPx = 48;
 
 std::uint64_t Mix(std::uint64_t key, std::int64_t v) {
     key ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (key << 6) + (key >> 2);
@@ -435,27 +433,8 @@ bool SdlPainter::KeptPicture(std::uint64_t key, Rect bounds, Color tint,
     }
     const Transform2D saved = t;
     SetTransform(toPixels);
-    const float u0 = (r->x + sx.first) * k, v0 = (r->y + sy.first) * k;
-    const float u1 = (r->x + sx.last) * k, v1 = (r->y + sy.last) * k;
-    // A round picture's ink lies within the circle that touches the nearest side of its
-    // rectangle, so a large one is drawn as the octagon round that circle: the same pixels,
-    // with its empty corners left unfilled. Filling them costs more than two more triangles
-    // from this size on; the software renderer copies rectangles as blocks instead.
-    const float rho = std::min(std::min(origin.x - sx.at, sx.at + sx.size - origin.x),
-                               std::min(origin.y - sy.at, sy.at + sy.size - origin.y));
-    if (upright && vertexBias_ == 0 && rho >= kOctagonMinPx / 2 && sx.size > 0 && sy.size > 0) {
-        Vec2 corners[8], uvs[8];
-        const float out = rho / std::cos(kPi / 8);  // the octagon's corners, from its centre
-        for (int i = 0; i < 8; ++i) {
-            const float angle = kPi / 8 + static_cast<float>(i) * kPi / 4;
-            corners[i] = origin + Vec2{std::cos(angle), std::sin(angle)} * out;
-            uvs[i] = {u0 + (corners[i].x - sx.at) / sx.size * (u1 - u0),
-                      v0 + (corners[i].y - sy.at) / sy.size * (v1 - v0)};
-        }
-        tess_.TexturedPolygon(corners, uvs, 8, tint);
-    } else {
-        tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, u0, v0, u1, v1, tint);
-    }
+    tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
+               (r->y + sy.first) * k, (r->x + sx.last) * k, (r->y + sy.last) * k, tint);
     SetTransform(saved);
     AfterShape();
     return true;

@@ -347,19 +347,4 @@ void Tessellator::Quad(Vec2 origin, Vec2 across, Vec2 down, float u0, float v0, 
     Tri(first, first + 2, first + 3);
 }
 
-void Tessellator::TexturedPolygon(const Vec2* points, const Vec2* uvs, int count, Color c) {
-    if (!points || !uvs || count < 3) return;
-    scratch_.clear();
-    for (int i = 0; i < count; ++i) scratch_.push_back(t_.Apply(points[i]));
-    if (CulledPx(scratch_)) return;
-    Begin(c);
-    int first = static_cast<int>(out_->vertices.size());
-    for (int i = 0; i < count; ++i) {
-        Emit(scratch_[i], 1);
-        out_->vertices.back().u = uvs[i].x;
-        out_->vertices.back().v = uvs[i].y;
-    }
-    for (int i = 2; i < count; ++i) Tri(first, first + i - 1, first + i);
-}
-
 }  // namespace gb

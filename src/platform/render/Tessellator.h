@@ -62,9 +62,6 @@ public:
     /// Textured parallelogram: corner `origin`, edges `across` and `down` in caller units,
     /// atlas rectangle (u0, v0)-(u1, v1).
     void Quad(Vec2 origin, Vec2 across, Vec2 down, float u0, float v0, float u1, float v1, Color c);
-    /// Textured convex polygon (a fan from its first corner): `count` corners in caller units,
-    /// each with its atlas coordinates in `uvs`.
-    void TexturedPolygon(const Vec2* points, const Vec2* uvs, int count, Color c);
 
     /// Segments for a sweep of `sweepRadians` of a circle of `radiusPx` pixels.
     static int Segments(float radiusPx, float sweepRadians, float tolerancePx = kTolerancePx);
