@@ -175,7 +175,7 @@ void SdlPainter::Commit() {
     for (int i = pending_ - 1; i >= 0 && i >= pending_ - kLookBack; --i) {
         Batch& b = batches_[i];
         if (b.texture == batchTexture_ && b.blend == blend_ &&
-            b.premultiplied == batchPremultiplied_) {
+            b.premultiplied == batchPremultiplied_ && b.opaque == opaque_) {
             target = &b;
             break;
         }
@@ -187,6 +187,7 @@ void SdlPainter::Commit() {
         target->texture = batchTexture_;
         target->blend = blend_;
         target->premultiplied = batchPremultiplied_;
+        target->opaque = opaque_;
     }
     target->Take(mesh_, area);
     pendingVertices_ += static_cast<int>(mesh_.vertices.size());
@@ -199,8 +200,9 @@ void SdlPainter::Flush() {
     glyphs_->Upload();  // the glyphs these batches may draw
     for (int i = 0; i < pending_; ++i) {
         Batch& b = batches_[i];
-        SDL_BlendMode mode =
-            b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_BlendMode mode = b.opaque                        ? SDL_BLENDMODE_NONE
+                             : b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                               : SDL_BLENDMODE_BLEND;
         const MeshVertex* v = b.mesh.vertices.data();
         const int stride = static_cast<int>(sizeof(MeshVertex));
         if (b.texture) {
@@ -258,7 +260,34 @@ void SdlPainter::Arc(Vec2 center, float radius, float thickness, float startDeg,
 void SdlPainter::RoundedRect(Rect r, float cornerRadius, Color c) {
     Use(nullptr);
     tess_.RoundedRect(r, cornerRadius, c);
+    if (vertexBias_ == 0 && !painting_ && blend_ == BlendMode::Alpha) SplitOpaque();
     AfterShape();
+}
+
+void SdlPainter::SplitOpaque() {
+    // Blending a fully opaque pixel gives just its colour, so the triangles inside the feather
+    // of an opaque panel are drawn without blending, which OpenGL fills at less cost.
+    opaqueMesh_.Clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 2 < mesh_.indices.size(); i += 3) {
+        const int* t = &mesh_.indices[i];
+        const bool solid = mesh_.vertices[t[0]].color.a == 255 &&
+                           mesh_.vertices[t[1]].color.a == 255 &&
+                           mesh_.vertices[t[2]].color.a == 255;
+        if (solid) {
+            opaqueMesh_.indices.insert(opaqueMesh_.indices.end(), t, t + 3);
+        } else {
+            for (int k = 0; k < 3; ++k) mesh_.indices[kept++] = t[k];
+        }
+    }
+    if (opaqueMesh_.indices.empty()) return;
+    opaqueMesh_.vertices = mesh_.vertices;
+    mesh_.indices.resize(kept);
+    Commit();
+    std::swap(mesh_, opaqueMesh_);
+    opaque_ = true;
+    Commit();
+    opaque_ = false;
 }
 
 void SdlPainter::Line(Vec2 a, Vec2 b, float thickness, Color c) {

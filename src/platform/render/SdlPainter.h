@@ -79,6 +79,7 @@ private:
         SDL_Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
         bool premultiplied = false;  // a blended picture's texels: colour already times alpha
+        bool opaque = false;         // drawn without blending: every pixel it covers is opaque
         Mesh mesh;
         std::vector<Rect> areas;  // one per shape, until kAreasPerBatch
         Rect bounds;
@@ -103,6 +104,8 @@ private:
     // Whether the renderer composes premultiplied texels (blended pictures need it).
     bool Premultiplies();
     void AfterShape();
+    // Moves the staged shape's wholly opaque triangles into a batch drawn without blending.
+    void SplitOpaque();
     // Moves the staged shape into a batch of its texture and blend.
     void Commit();
     void UpdateCull();
@@ -129,6 +132,8 @@ private:
     Rect clip_;
     Mesh mesh_;  // the shape being staged
     Tessellator tess_{&mesh_};
+    Mesh opaqueMesh_;      // scratch for SplitOpaque
+    bool opaque_ = false;  // the staged shape is drawn without blending
     std::vector<Batch> batches_;  // the first pending_ are waiting, the rest kept for reuse
     int pending_ = 0;
     int pendingVertices_ = 0;
