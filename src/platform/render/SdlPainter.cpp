@@ -26,8 +26,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     // Its whole-pixel vertices also make finer curves than half a pixel wasted work.
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         vertexBias_ = 0.5f;
-        tess_.SetTolerance(0.5f);
+        paintTolerance_ = kDirectTolerancePx;
     }
+    tess_.SetTolerance(kDirectTolerancePx);
     SetTransform(Transform2D::Identity());
     UpdateCull();
 }
@@ -539,8 +540,10 @@ const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bou
                                 .Then(toRegion));
     blend_ = blended ? BlendMode::Alpha : BlendMode::Additive;
     painting_ = true;
+    tess_.SetTolerance(paintTolerance_);
     paint(*this, Color{1, 1, 1, 1});
     Flush();
+    tess_.SetTolerance(kDirectTolerancePx);
     painting_ = false;
     ++stats_.picturesPainted;
     blend_ = savedBlend;
@@ -632,8 +635,10 @@ bool SdlPainter::PaintBackdrop(const PicturePainter& paint, Color tint) {
     SetTransform(
         saved.Then(Transform2D::Translate(static_cast<float>(-b.x), static_cast<float>(-b.y))));
     painting_ = true;
+    tess_.SetTolerance(paintTolerance_);
     paint(*this, tint);
     Flush();
+    tess_.SetTolerance(kDirectTolerancePx);
     painting_ = false;
     SetBlend(BlendMode::Alpha);
     SetTransform(saved);

@@ -30,6 +30,9 @@ public:
     static constexpr int kBatchVertices = 1 << 16;
     /// How many batches back a shape may join one of its texture and blend.
     static constexpr int kLookBack = 8;
+    /// Largest gap, in pixels, between a curve and its polygon for shapes drawn every frame.
+    /// Kept pictures and the backdrop are painted once, with finer curves where it shows.
+    static constexpr float kDirectTolerancePx = 0.5f;
 
     /// Draws with `renderer`, which must outlive the painter. Fonts load on first use of text.
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -156,6 +159,9 @@ private:
     bool painting_ = false;  // painting a picture: draw everything directly
     bool fontsTried_ = false;
     float vertexBias_ = 0;  // pixels added to every vertex
+    // Curve tolerance while painting a picture: fine, except where whole-pixel vertices (the
+    // software renderer) waste it.
+    float paintTolerance_ = Tessellator::kTolerancePx;
     Stats stats_;
 };
 
