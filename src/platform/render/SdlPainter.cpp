@@ -407,6 +407,11 @@ std::uint64_t SdlPainter::Mix(std::uint64_t key, std::int64_t v) {
 
 void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
                                  const PicturePainter& paint, bool upright) {
+    // Tinted to nothing, it adds nothing: no pixels to fill. (The software renderer's copies
+    // of pictures do not add up as its triangles do, so it keeps drawing them.)
+    const Rgba8 k = Tessellator::ToRgba(tint);
+    if (vertexBias_ == 0 && (k.a == 0 || (k.r == 0 && k.g == 0 && k.b == 0)))
+        return SetBlend(BlendMode::Additive);
     if (!KeptPicture(key, bounds, tint, paint, upright, false))
         Painter::AdditivePicture(key, bounds, tint, paint);
 }
