@@ -235,7 +235,10 @@ bool SdlPainter::PaintLayer(const std::vector<std::uint64_t>& keys) {
                           m.indices.data(), static_cast<int>(m.indices.size()),
                           static_cast<int>(sizeof(int)));
     ++stats_.picturesPainted;
-    RestoreTarget(savedTarget);
+    // Back to the target with no clip (the layer is kept only then), without RestoreTarget's
+    // flush: the waiting batches go after the backdrop's copy.
+    SDL_SetRenderTarget(renderer_, savedTarget);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     l.kept = keys;
     l.keptBackdrop = b.kept;
     return true;
