@@ -79,7 +79,7 @@ TEST(PictureGlTest, BlendedPicturesLookAsDrawn) {
 }
 
 // One frame of a kept backdrop with additive pictures over it: standing ones (the third gone
-// from frame 3 on), a moving one, an added shape, then a blended one that ends the layer.
+// from frame 12 on), a moving one, an added shape, then a blended one that ends the layer.
 // Without `kept`, the backdrop is drawn directly, so nothing can be kept with it.
 void LayeredFrame(SdlPainter& painter, int frame, bool kept) {
     auto backdrop = [](Painter& p, Color) {
@@ -98,7 +98,7 @@ void LayeredFrame(SdlPainter& painter, int frame, bool kept) {
         backdrop(painter, Color{1, 1, 1, 1});
     }
     for (int i = 0; i < 6; ++i) {
-        if (i == 2 && frame >= 3) continue;
+        if (i == 2 && frame >= 12) continue;
         painter.SetTransform(Transform2D::Translate(25.0f + 30.0f * i, 40));
         painter.AdditivePicture(100 + i, {-11, -11, 22, 22}, Color{1, 0.9f, 0.7f, 1}, ring, true);
     }
@@ -136,8 +136,8 @@ TEST(PictureGlTest, StandingPicturesKeptWithTheBackdropLookAsDrawn) {
                       0);
             return px;
         };
-        int fewer = 0;
-        for (int frame = 0; frame < 6; ++frame) {
+        std::vector<int> triangles;
+        for (int frame = 0; frame < 16; ++frame) {
             layered.ResetStats();
             direct.ResetStats();
             LayeredFrame(layered, frame, true);
@@ -149,9 +149,12 @@ TEST(PictureGlTest, StandingPicturesKeptWithTheBackdropLookAsDrawn) {
                 for (int shift : {0, 8, 16})
                     differ += std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)) > 2;
             EXPECT_EQ(differ, 0) << "frame " << frame;
-            fewer += layered.GetStats().triangles < direct.GetStats().triangles;
+            triangles.push_back(layered.GetStats().triangles);
         }
-        EXPECT_GE(fewer, 3) << "the standing pictures are copied with the backdrop";
+        // Standing for SdlPainter::kLayerFrames frames, the six are copied with the backdrop
+        // instead of drawn (two triangles each); once one goes, the other five are kept anew.
+        EXPECT_EQ(triangles[6] - triangles[9], 12);
+        EXPECT_EQ(triangles[13], triangles[9]);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -597,7 +597,7 @@ void SdlPainter::DropPictures() {
     pictures_->Clear();
     backdrop_.kept = backdrop_.asked = 0;
     layer_.kept.clear();
-    layer_.before.clear();
+    layer_.ages.clear();
 }
 
 void SdlPainter::Present() {

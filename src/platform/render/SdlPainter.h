@@ -33,6 +33,8 @@ public:
     /// Most pictures the layer over the backdrop takes in a frame, and the fewest standing ones
     /// worth keeping in it.
     static constexpr std::size_t kLayerPictures = 512, kLayerLeast = 4;
+    /// Frames running a picture over the backdrop stays the same before it is kept with it.
+    static constexpr int kLayerFrames = 8;
     /// Largest gap, in pixels, between a curve and its polygon for shapes drawn every frame.
     /// Kept pictures and the backdrop are painted once, with finer curves where it shows.
     static constexpr float kDirectTolerancePx = 0.5f;
@@ -189,7 +191,12 @@ private:
         bool recording = false;  // the backdrop is waiting to be copied, the layer to be drawn
         Mesh mesh;               // this frame's pictures' quads, in target pixels
         std::vector<Item> items;
-        std::vector<std::uint64_t> now, before;  // this and the last frame's keys, sorted
+        struct Age {
+            std::uint64_t key;
+            int frames;  // frames running it has been drawn the same
+        };
+        std::vector<std::uint64_t> now;     // this frame's keys, sorted
+        std::vector<Age> ages, agesNow;     // by key, after the last frame and this one
         std::vector<std::uint64_t> kept;         // the keys the texture holds, sorted
         std::uint64_t keptBackdrop = 0;          // the backdrop it holds
         SDL_Texture* texture = nullptr;          // the backdrop with the kept pictures added

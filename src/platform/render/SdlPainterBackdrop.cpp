@@ -142,14 +142,22 @@ void SdlPainter::EndLayer() {
     std::sort(now.begin(), now.end());
     bool valid = l.keptBackdrop == backdrop_.kept && !l.kept.empty() &&
                  std::includes(now.begin(), now.end(), l.kept.begin(), l.kept.end());
-    if (!valid) {
-        // Kept anew from the pictures that are the same as the frame before (the standing ones).
-        std::vector<std::uint64_t> same;
-        std::set_intersection(now.begin(), now.end(), l.before.begin(), l.before.end(),
-                              std::back_inserter(same));
-        if (same.size() >= kLayerLeast) valid = PaintLayer(same);
+    // How many frames running each picture has been the same (both lists sorted by key).
+    std::vector<Layer::Age>& ages = l.agesNow;
+    ages.clear();
+    std::vector<std::uint64_t> standing;
+    std::size_t j = 0;
+    for (std::uint64_t key : now) {
+        while (j < l.ages.size() && l.ages[j].key < key) ++j;
+        int frames = 1;
+        if (j < l.ages.size() && l.ages[j].key == key) frames = l.ages[j++].frames + 1;
+        ages.push_back({key, frames});
+        if (frames >= kLayerFrames) standing.push_back(key);
     }
-    std::swap(l.before, now);
+    std::swap(l.ages, ages);
+    // Kept anew from the pictures that have stood still a while: one just hit or still
+    // changing would soon make the texture of no use again.
+    if (!valid && standing.size() >= kLayerLeast) valid = PaintLayer(standing);
     if (!valid) {
         CopyBackdrop(backdrop_.texture);
         return DrawLayer(nullptr);
