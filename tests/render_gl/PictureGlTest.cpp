@@ -44,7 +44,8 @@ TEST(PictureGlTest, BlendedPicturesLookAsDrawn) {
             p.SetBlend(BlendMode::Alpha);
             const Vec2 diamond[] = {{-24, 0}, {-6, -18}, {12, 0}, {-6, 18}};
             p.ConvexPolygon(diamond, 4, Color{tint.r, 0.2f * tint.g, 0.1f * tint.b, 0.6f * tint.a});
-            p.RoundedRect({-4, -12, 24, 24}, 0, Color{0.1f * tint.r, tint.g, 0.3f * tint.b, tint.a});
+            p.RoundedRect({-4, -12, 24, 24}, 0,
+                          Color{0.1f * tint.r, tint.g, 0.3f * tint.b, tint.a});
         };
         const Color tint{1, 0.8f, 0.6f, 1};
         for (int frame = 0; frame < 2; ++frame) {
@@ -60,16 +61,17 @@ TEST(PictureGlTest, BlendedPicturesLookAsDrawn) {
         }
         EXPECT_EQ(painted, 3) << "painted into the atlas once, then directly each frame";
         std::vector<std::uint32_t> px(kW * kH);
-        ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
-                                       kW * 4),
-                  0);
+        ASSERT_EQ(
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4),
+            0);
         int differ = 0, lit = 0;
         for (int y = 10; y < 90; ++y)
             for (int x = 10; x < 90; ++x) {
                 std::uint32_t kept = px[y * kW + x], direct = px[y * kW + x + 100];
                 lit += direct != px[y * kW + 5];
                 for (int shift : {0, 8, 16})
-                    differ += std::abs(int((kept >> shift) & 255) - int((direct >> shift) & 255)) > 3;
+                    differ +=
+                        std::abs(int((kept >> shift) & 255) - int((direct >> shift) & 255)) > 3;
             }
         EXPECT_GT(lit, 2000);
         EXPECT_EQ(differ, 0);
@@ -131,8 +133,8 @@ TEST(PictureGlTest, StandingPicturesKeptWithTheBackdropLookAsDrawn) {
         SdlPainter layered(renderer), direct(renderer);
         auto read = [&] {
             std::vector<std::uint32_t> px(kW * kH);
-            EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                           px.data(), kW * 4),
+            EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                                           kW * 4),
                       0);
             return px;
         };

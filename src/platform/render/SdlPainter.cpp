@@ -210,9 +210,9 @@ void SdlPainter::Flush() {
     glyphs_->Upload();  // the glyphs these batches may draw
     for (int i = 0; i < pending_; ++i) {
         Batch& b = batches_[i];
-        SDL_BlendMode mode = b.opaque                        ? SDL_BLENDMODE_NONE
+        SDL_BlendMode mode = b.opaque                         ? SDL_BLENDMODE_NONE
                              : b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                                               : SDL_BLENDMODE_BLEND;
+                                                              : SDL_BLENDMODE_BLEND;
         const MeshVertex* v = b.mesh.vertices.data();
         const int stride = static_cast<int>(sizeof(MeshVertex));
         if (b.texture) {
@@ -513,8 +513,7 @@ SdlPainter::Span SdlPainter::Trim(float at, float size, int texels, float from, 
 
 const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bounds, float scale,
                                                      const Transform2D* onScreen,
-                                                     const PicturePainter& paint,
-                                                     bool blended) {
+                                                     const PicturePainter& paint, bool blended) {
     // The region's size in pixels, and the caller-unit rectangle it covers.
     int w = static_cast<int>(std::ceil(bounds.w * scale)) + 2 * kPicturePad;
     int h = static_cast<int>(std::ceil(bounds.h * scale)) + 2 * kPicturePad;

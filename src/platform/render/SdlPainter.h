@@ -162,8 +162,8 @@ private:
     Rect clip_;
     Mesh mesh_;  // the shape being staged
     Tessellator tess_{&mesh_};
-    Mesh opaqueMesh_;      // scratch for SplitOpaque
-    bool opaque_ = false;  // the staged shape is drawn without blending
+    Mesh opaqueMesh_;             // scratch for SplitOpaque
+    bool opaque_ = false;         // the staged shape is drawn without blending
     std::vector<Batch> batches_;  // the first pending_ are waiting, the rest kept for reuse
     int pending_ = 0;
     int pendingVertices_ = 0;
@@ -195,11 +195,11 @@ private:
             std::uint64_t key;
             int frames;  // frames running it has been drawn the same
         };
-        std::vector<std::uint64_t> now;     // this frame's keys, sorted
-        std::vector<Age> ages, agesNow;     // by key, after the last frame and this one
-        std::vector<std::uint64_t> kept;         // the keys the texture holds, sorted
-        std::uint64_t keptBackdrop = 0;          // the backdrop it holds
-        SDL_Texture* texture = nullptr;          // the backdrop with the kept pictures added
+        std::vector<std::uint64_t> now;   // this frame's keys, sorted
+        std::vector<Age> ages, agesNow;   // by key, after the last frame and this one
+        std::vector<std::uint64_t> kept;  // the keys the texture holds, sorted
+        std::uint64_t keptBackdrop = 0;   // the backdrop it holds
+        SDL_Texture* texture = nullptr;   // the backdrop with the kept pictures added
         int textureW = 0, textureH = 0;
         Mesh scratch;
         std::vector<bool> used;

@@ -112,7 +112,8 @@ void SdlPainter::CopyBackdrop(SDL_Texture* texture) {
 
 bool SdlPainter::TakeIntoLayer(std::uint64_t kept) {
     const float x0 = static_cast<float>(backdrop_.x), y0 = static_cast<float>(backdrop_.y);
-    const float x1 = x0 + static_cast<float>(backdrop_.w), y1 = y0 + static_cast<float>(backdrop_.h);
+    const float x1 = x0 + static_cast<float>(backdrop_.w),
+                y1 = y0 + static_cast<float>(backdrop_.h);
     if (layer_.items.size() >= kLayerPictures) return false;
     std::uint64_t key = Mix(kept, 0x4c61796572);
     for (const MeshVertex& v : mesh_.vertices) {
@@ -122,8 +123,8 @@ bool SdlPainter::TakeIntoLayer(std::uint64_t kept) {
     }
     Mesh& m = layer_.mesh;
     const int base = static_cast<int>(m.vertices.size());
-    layer_.items.push_back({key, static_cast<int>(m.indices.size()),
-                            static_cast<int>(mesh_.indices.size())});
+    layer_.items.push_back(
+        {key, static_cast<int>(m.indices.size()), static_cast<int>(mesh_.indices.size())});
     m.vertices.insert(m.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
     for (int i : mesh_.indices) m.indices.push_back(base + i);
     mesh_.Clear();
@@ -215,8 +216,8 @@ bool SdlPainter::PaintLayer(const std::vector<std::uint64_t>& keys) {
         if (l.texture) SDL_DestroyTexture(l.texture);
         l.textureW = std::max(b.w, l.textureW);
         l.textureH = std::max(b.h, l.textureH);
-        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, l.textureW, l.textureH);
+        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      l.textureW, l.textureH);
         if (!l.texture) {
             l.textureW = l.textureH = 0;
             return false;
