@@ -26,14 +26,16 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
     // Its whole-pixel vertices also make finer curves than half a pixel wasted work.
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         vertexBias_ = 0.5f;
-        tess_.SetTolerance(0.5f);
+        paintTolerance_ = kDirectTolerancePx;
     }
+    tess_.SetTolerance(kDirectTolerancePx);
     SetTransform(Transform2D::Identity());
     UpdateCull();
 }
 
 SdlPainter::~SdlPainter() {
     if (backdrop_.texture) SDL_DestroyTexture(backdrop_.texture);
+    if (layer_.texture) SDL_DestroyTexture(layer_.texture);
 }
 
 bool SdlPainter::LoadFonts(std::string* error) {
@@ -82,7 +84,7 @@ void SdlPainter::SetClip(Rect pixels) {
     bool none = !(pixels.w > 0 && pixels.h > 0);
     if (none) pixels = {};
     if (pixels == clip_) return;
-    Flush();
+    Flush();  // ends the layer too
     clip_ = pixels;
     pixels = Applied();
     if (!(pixels.w > 0 && pixels.h > 0)) {
@@ -128,6 +130,7 @@ void SdlPainter::SetTarget(SDL_Texture* target) {
 }
 
 void SdlPainter::SetBlend(BlendMode mode) {
+    if (mode != BlendMode::Additive) EndLayer();
     if (mode == blend_) return;
     Commit();
     blend_ = mode;
@@ -153,6 +156,12 @@ bool SdlPainter::Premultiplies() {
     if (premultiplies_ < 0 && pictures_->Texture())
         premultiplies_ = SDL_SetTextureBlendMode(pictures_->Texture(), kPremultiplied) == 0;
     return premultiplies_ > 0;
+}
+
+void SdlPainter::KeepLayerIfAdded() {
+    // Added colours sum the same in any order, so a shape added to what lies beneath may be
+    // drawn after the layer's pictures; any other ends the layer first.
+    if (blend_ != BlendMode::Additive) EndLayer();
 }
 
 void SdlPainter::AfterShape() {
@@ -205,7 +214,7 @@ void SdlPainter::Commit() {
     for (int i = pending_ - 1; i >= 0 && i >= pending_ - kLookBack; --i) {
         Batch& b = batches_[i];
         if (b.texture == batchTexture_ && b.blend == blend_ &&
-            b.premultiplied == batchPremultiplied_) {
+            b.premultiplied == batchPremultiplied_ && b.opaque == opaque_) {
             target = &b;
             break;
         }
@@ -217,6 +226,7 @@ void SdlPainter::Commit() {
         target->texture = batchTexture_;
         target->blend = blend_;
         target->premultiplied = batchPremultiplied_;
+        target->opaque = opaque_;
     }
     target->Take(mesh_, area);
     pendingVertices_ += static_cast<int>(mesh_.vertices.size());
@@ -224,13 +234,15 @@ void SdlPainter::Commit() {
 }
 
 void SdlPainter::Flush() {
+    EndLayer();
     Commit();
     if (pending_ == 0) return;
     glyphs_->Upload();  // the glyphs these batches may draw
     for (int i = 0; i < pending_; ++i) {
         Batch& b = batches_[i];
-        SDL_BlendMode mode =
-            b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_BlendMode mode = b.opaque                         ? SDL_BLENDMODE_NONE
+                             : b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                              : SDL_BLENDMODE_BLEND;
         const MeshVertex* v = b.mesh.vertices.data();
         const int stride = static_cast<int>(sizeof(MeshVertex));
         if (b.texture) {
@@ -279,12 +291,14 @@ void SdlPainter::Clear(Color c) {
 }
 
 void SdlPainter::FillCircle(Vec2 center, float radius, Color c) {
+    KeepLayerIfAdded();
     Use(nullptr);
     tess_.Circle(center, radius, c);
     AfterShape();
 }
 
 void SdlPainter::Annulus(Vec2 center, float innerRadius, float outerRadius, Color c) {
+    KeepLayerIfAdded();
     Use(nullptr);
     tess_.Annulus(center, innerRadius, outerRadius, c);
     AfterShape();
@@ -292,24 +306,55 @@ void SdlPainter::Annulus(Vec2 center, float innerRadius, float outerRadius, Colo
 
 void SdlPainter::Arc(Vec2 center, float radius, float thickness, float startDeg, float endDeg,
                      Color c) {
+    KeepLayerIfAdded();
     Use(nullptr);
     tess_.Arc(center, radius, thickness, startDeg, endDeg, c);
     AfterShape();
 }
 
 void SdlPainter::RoundedRect(Rect r, float cornerRadius, Color c) {
+    KeepLayerIfAdded();
     Use(nullptr);
     tess_.RoundedRect(r, cornerRadius, c);
+    if (vertexBias_ == 0 && !painting_ && blend_ == BlendMode::Alpha) SplitOpaque();
     AfterShape();
 }
 
+void SdlPainter::SplitOpaque() {
+    // Blending a fully opaque pixel gives just its colour, so the triangles inside the feather
+    // of an opaque panel are drawn without blending, which OpenGL fills at less cost.
+    opaqueMesh_.Clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 2 < mesh_.indices.size(); i += 3) {
+        const int* t = &mesh_.indices[i];
+        const bool solid = mesh_.vertices[t[0]].color.a == 255 &&
+                           mesh_.vertices[t[1]].color.a == 255 &&
+                           mesh_.vertices[t[2]].color.a == 255;
+        if (solid) {
+            opaqueMesh_.indices.insert(opaqueMesh_.indices.end(), t, t + 3);
+        } else {
+            for (int k = 0; k < 3; ++k) mesh_.indices[kept++] = t[k];
+        }
+    }
+    if (opaqueMesh_.indices.empty()) return;
+    opaqueMesh_.vertices = mesh_.vertices;
+    mesh_.indices.resize(kept);
+    Commit();
+    std::swap(mesh_, opaqueMesh_);
+    opaque_ = true;
+    Commit();
+    opaque_ = false;
+}
+
 void SdlPainter::Line(Vec2 a, Vec2 b, float thickness, Color c) {
+    KeepLayerIfAdded();
     Use(nullptr);
     tess_.Line(a, b, thickness, c);
     AfterShape();
 }
 
 void SdlPainter::ConvexPolygon(const Vec2* points, int count, Color c) {
+    KeepLayerIfAdded();
     Use(nullptr);
     tess_.Polygon(points, count, c);
     AfterShape();
@@ -356,6 +401,7 @@ Vec2 SdlPainter::MeasureText(std::string_view utf8, const TextStyle& style) {
 }
 
 void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style, Color c) {
+    KeepLayerIfAdded();
     if (!(style.size > 0) || !std::isfinite(style.size) || !std::isfinite(anchor.x) ||
         !std::isfinite(anchor.y) || !Fonts())
         return;
@@ -394,20 +440,27 @@ namespace {
 constexpr float kScaleStepsPerOctave = 8;
 constexpr int kPicturePad = 2;  // transparent pixels round a picture, so filtering stays inside
 
-std::uint64_t Mix(std::uint64_t key, std::int64_t v) {
+}  // namespace
+
+std::uint64_t SdlPainter::Mix(std::uint64_t key, std::int64_t v) {
     key ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull + (key << 6) + (key >> 2);
     return key;
 }
-}  // namespace
 
 void SdlPainter::AdditivePicture(std::uint64_t key, Rect bounds, Color tint,
                                  const PicturePainter& paint, bool upright) {
+    // Tinted to nothing, it adds nothing: no pixels to fill. (The software renderer's copies
+    // of pictures do not add up as its triangles do, so it keeps drawing them.)
+    const Rgba8 k = Tessellator::ToRgba(tint);
+    if (vertexBias_ == 0 && (k.a == 0 || (k.r == 0 && k.g == 0 && k.b == 0)))
+        return SetBlend(BlendMode::Additive);
     if (!KeptPicture(key, bounds, tint, paint, upright, false))
         Painter::AdditivePicture(key, bounds, tint, paint);
 }
 
 void SdlPainter::Picture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                          bool upright) {
+    EndLayer();
     if (!KeptPicture(key, bounds, tint, paint, upright, true))
         return Painter::Picture(key, bounds, tint, paint);
     SetBlend(BlendMode::Alpha);
@@ -438,6 +491,9 @@ bool SdlPainter::KeptPicture(std::uint64_t key, Rect bounds, Color tint,
         // The atlas may have just been made: ask again now there is a texture to ask about.
         if (blended && !Premultiplies()) return false;
     }
+    // Added straight over the kept backdrop, it may be kept with it (EndLayer).
+    const bool intoLayer = layer_.recording && !blended;
+    if (!intoLayer) EndLayer();
     SetBlend(blended ? BlendMode::Alpha : BlendMode::Additive);
     Use(pictures_->Texture(), blended);
     if (blended) tint = {tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a};
@@ -452,7 +508,7 @@ bool SdlPainter::KeptPicture(std::uint64_t key, Rect bounds, Color tint,
         Span sy = Trim(l.y, l.h, r->h, bounds.y - margin, bounds.y + bounds.h + margin);
         tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
                    (r->y + sy.first) * kv, (r->x + sx.last) * k, (r->y + sy.last) * kv, tint);
-        AfterShape();
+        Emitted(intoLayer, kept);
         return true;
     }
     // Where the rectangle and the ink lie on the screen, in pixels.
@@ -479,8 +535,15 @@ bool SdlPainter::KeptPicture(std::uint64_t key, Rect bounds, Color tint,
     tess_.Quad({sx.at, sy.at}, {sx.size, 0}, {0, sy.size}, (r->x + sx.first) * k,
                (r->y + sy.first) * kv, (r->x + sx.last) * k, (r->y + sy.last) * kv, tint);
     SetTransform(saved);
-    AfterShape();
+    Emitted(intoLayer, kept);
     return true;
+}
+
+void SdlPainter::Emitted(bool intoLayer, std::uint64_t kept) {
+    // One that does not fit the layer is batched as any other: it is added, so it may still
+    // come after the layer.
+    if (intoLayer && layer_.recording && TakeIntoLayer(kept)) return;
+    AfterShape();
 }
 
 SdlPainter::Span SdlPainter::Trim(float at, float size, int texels, float from, float to) {
@@ -493,8 +556,7 @@ SdlPainter::Span SdlPainter::Trim(float at, float size, int texels, float from, 
 
 const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bounds, float scale,
                                                      const Transform2D* onScreen,
-                                                     const PicturePainter& paint,
-                                                     bool blended) {
+                                                     const PicturePainter& paint, bool blended) {
     // The region's size in pixels, and the caller-unit rectangle it covers.
     int w = static_cast<int>(std::ceil(bounds.w * scale)) + 2 * kPicturePad;
     int h = static_cast<int>(std::ceil(bounds.h * scale)) + 2 * kPicturePad;
@@ -553,8 +615,10 @@ const PictureAtlas::Region* SdlPainter::PaintPicture(std::uint64_t key, Rect bou
                                 .Then(toRegion));
     blend_ = blended ? BlendMode::Alpha : BlendMode::Additive;
     painting_ = true;
+    tess_.SetTolerance(paintTolerance_);
     paint(*this, Color{1, 1, 1, 1});
     Flush();
+    tess_.SetTolerance(kDirectTolerancePx);
     painting_ = false;
     ++stats_.picturesPainted;
     blend_ = savedBlend;
@@ -570,95 +634,12 @@ void SdlPainter::RestoreTarget(SDL_Texture* target) {
     SetClip(clip);
 }
 
-void SdlPainter::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
-                                 const PicturePainter& paint) {
-    if (!bare_ || painting_ || !(bounds.w > 0 && bounds.h > 0))
-        return Painter::BackdropPicture(key, bounds, tint, paint);
-    // The pixels it covers, a pixel wider for the feathered edges, within the target.
-    const Transform2D& t = transform_;
-    Vec2 corners[4] = {t.Apply({bounds.x, bounds.y}), t.Apply({bounds.x + bounds.w, bounds.y}),
-                       t.Apply({bounds.x, bounds.y + bounds.h}),
-                       t.Apply({bounds.x + bounds.w, bounds.y + bounds.h})};
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (Vec2 c : corners) {
-        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
-        x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
-    }
-    int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-    int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-    int right = std::min(Width(), static_cast<int>(std::ceil(x1)) + 1);
-    int bottom = std::min(Height(), static_cast<int>(std::ceil(y1)) + 1);
-    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)) ||
-        right <= left || bottom <= top)
-        return Painter::BackdropPicture(key, bounds, tint, paint);
-    // What it holds: the picture under this very transform and tint, on this background.
-    const float exact[] = {t.a, t.b, t.c, t.d, t.tx, t.ty, tint.r, tint.g, tint.b, tint.a};
-    for (float f : exact) key = Mix(key, BitCast<std::int32_t>(f));
-    key = Mix(key, BitCast<std::int32_t>(background_));
-    key = Mix(key, (std::int64_t{right} << 16 | bottom) << 32 | (left << 16 | top));
-    if (key != backdrop_.kept) {
-        // A picture seen only once (a moving one) is drawn directly.
-        if (key != backdrop_.asked) {
-            backdrop_.asked = key;
-            return Painter::BackdropPicture(key, bounds, tint, paint);
-        }
-        backdrop_.x = left, backdrop_.y = top;
-        backdrop_.w = right - left, backdrop_.h = bottom - top;
-        if (!PaintBackdrop(paint, tint)) return Painter::BackdropPicture(key, bounds, tint, paint);
-        backdrop_.kept = key;
-    }
-    Flush();
-    SetBlend(BlendMode::Alpha);
-    // It holds the background too, so it replaces what is beneath: no blending to pay for.
-    SDL_SetTextureBlendMode(backdrop_.texture, SDL_BLENDMODE_NONE);
-    SDL_Rect from{0, 0, backdrop_.w, backdrop_.h};
-    SDL_Rect to{backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h};
-    SDL_RenderCopy(renderer_, backdrop_.texture, &from, &to);
-    ++stats_.geometryCalls;
-    bare_ = false;
-}
-
-bool SdlPainter::PaintBackdrop(const PicturePainter& paint, Color tint) {
-    Backdrop& b = backdrop_;
-    b.kept = 0;
-    if (!b.texture || b.textureW < b.w || b.textureH < b.h) {
-        if (b.texture) SDL_DestroyTexture(b.texture);
-        b.textureW = std::max(b.w, b.textureW), b.textureH = std::max(b.h, b.textureH);
-        b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      b.textureW, b.textureH);
-        if (!b.texture) {
-            b.textureW = b.textureH = 0;
-            return false;
-        }
-        // Always copied pixel for pixel: nothing to filter.
-        SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeNearest);
-    }
-    Flush();
-    const Transform2D saved = transform_;
-    SDL_Texture* savedTarget = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, b.texture);
-    SDL_Rect area{0, 0, b.w, b.h};
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
-    SDL_RenderFillRect(renderer_, &area);
-    tess_.SetCull({0, 0, static_cast<float>(b.w), static_cast<float>(b.h)});
-    SetTransform(
-        saved.Then(Transform2D::Translate(static_cast<float>(-b.x), static_cast<float>(-b.y))));
-    painting_ = true;
-    paint(*this, tint);
-    Flush();
-    painting_ = false;
-    SetBlend(BlendMode::Alpha);
-    SetTransform(saved);
-    RestoreTarget(savedTarget);
-    return true;
-}
-
 void SdlPainter::DropPictures() {
     Flush();
     pictures_->Clear();
     backdrop_.kept = backdrop_.asked = 0;
+    layer_.kept.clear();
+    layer_.ages.clear();
 }
 
 void SdlPainter::Present() {

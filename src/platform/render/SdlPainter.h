@@ -30,6 +30,14 @@ public:
     static constexpr int kBatchVertices = 1 << 16;
     /// How many batches back a shape may join one of its texture and blend.
     static constexpr int kLookBack = 8;
+    /// Most pictures the layer over the backdrop takes in a frame, and the fewest standing ones
+    /// worth keeping in it.
+    static constexpr std::size_t kLayerPictures = 512, kLayerLeast = 4;
+    /// Frames running a picture over the backdrop stays the same before it is kept with it.
+    static constexpr int kLayerFrames = 8;
+    /// Largest gap, in pixels, between a curve and its polygon for shapes drawn every frame.
+    /// Kept pictures and the backdrop are painted once, with finer curves where it shows.
+    static constexpr float kDirectTolerancePx = 0.5f;
 
     /// Draws with `renderer`, which must outlive the painter. Fonts load on first use of text.
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -85,6 +93,7 @@ private:
         SDL_Texture* texture = nullptr;
         BlendMode blend = BlendMode::Alpha;
         bool premultiplied = false;  // a blended picture's texels: colour already times alpha
+        bool opaque = false;         // drawn without blending: every pixel it covers is opaque
         Mesh mesh;
         std::vector<Rect> areas;  // one per shape, until kAreasPerBatch
         Rect bounds;
@@ -106,9 +115,16 @@ private:
     // when it cannot be kept, and nothing was drawn.
     bool KeptPicture(std::uint64_t key, Rect bounds, Color tint, const PicturePainter& paint,
                      bool upright, bool blended);
+    // Takes a kept picture's staged quad into the layer over the backdrop (`intoLayer`, and
+    // it fits there) or else into the batches.
+    void Emitted(bool intoLayer, std::uint64_t kept);
     // Whether the renderer composes premultiplied texels (blended pictures need it).
     bool Premultiplies();
+    // Before a shape is staged: ends the layer over the backdrop unless the shape is added.
+    void KeepLayerIfAdded();
     void AfterShape();
+    // Moves the staged shape's wholly opaque triangles into a batch drawn without blending.
+    void SplitOpaque();
     // Moves the staged shape into a batch of its texture and blend.
     void Commit();
     void UpdateCull();
@@ -120,6 +136,23 @@ private:
                                              const PicturePainter& paint, bool blended);
     // Paints the backdrop into its texture (made or grown as needed); false if it cannot be made.
     bool PaintBackdrop(const PicturePainter& paint, Color tint);
+    // Copies the backdrop's pixels from `texture` (the backdrop, or it with its layer).
+    void CopyBackdrop(SDL_Texture* texture);
+    // Moves the staged quad of kept additive picture `kept` into the layer over the backdrop;
+    // false, leaving it staged, when it reaches outside the backdrop or the layer is full.
+    bool TakeIntoLayer(std::uint64_t kept);
+    // Ends the layer (before anything else is drawn): copies the backdrop, with the standing
+    // pictures kept in it when it can, and draws the layer's other pictures over it.
+    void EndLayer();
+    // Batches the layer's pictures but those in `except` (sorted; null: none).
+    void DrawLayer(const std::vector<std::uint64_t>* except);
+    // Copies into `out` the layer's pictures that are (`in`) or are not in sorted `keys`, each
+    // key standing for one picture.
+    void Pick(const std::vector<std::uint64_t>* keys, bool in, Mesh* out);
+    // Paints the backdrop with the layer's pictures of `keys` added, into the layer texture;
+    // false if it cannot be made.
+    bool PaintLayer(const std::vector<std::uint64_t>& keys);
+    static std::uint64_t Mix(std::uint64_t key, std::int64_t v);
     // Sets the render target to `target` (null: the window) and applies the clip again there.
     void RestoreTarget(SDL_Texture* target);
     // The clip as applied: SetClip's within the limit.
@@ -139,6 +172,8 @@ private:
     bool limitClips_ = true;
     Mesh mesh_;  // the shape being staged
     Tessellator tess_{&mesh_};
+    Mesh opaqueMesh_;             // scratch for SplitOpaque
+    bool opaque_ = false;         // the staged shape is drawn without blending
     std::vector<Batch> batches_;  // the first pending_ are waiting, the rest kept for reuse
     int pending_ = 0;
     int pendingVertices_ = 0;
@@ -156,11 +191,37 @@ private:
         std::uint64_t kept = 0;          // what the texture holds (0: nothing)
         std::uint64_t asked = 0;         // asked for once, drawn directly: kept when asked again
     } backdrop_;
+    // Kept additive pictures drawn straight after the kept backdrop, before anything else:
+    // those that stand still are kept added into a copy of the backdrop.
+    struct Layer {
+        struct Item {
+            std::uint64_t key;  // the picture and where it lies
+            int first, count;   // its indices in `mesh`
+        };
+        bool recording = false;  // the backdrop is waiting to be copied, the layer to be drawn
+        Mesh mesh;               // this frame's pictures' quads, in target pixels
+        std::vector<Item> items;
+        struct Age {
+            std::uint64_t key;
+            int frames;  // frames running it has been drawn the same
+        };
+        std::vector<std::uint64_t> now;   // this frame's keys, sorted
+        std::vector<Age> ages, agesNow;   // by key, after the last frame and this one
+        std::vector<std::uint64_t> kept;  // the keys the texture holds, sorted
+        std::uint64_t keptBackdrop = 0;   // the backdrop it holds
+        SDL_Texture* texture = nullptr;   // the backdrop with the kept pictures added
+        int textureW = 0, textureH = 0;
+        Mesh scratch;
+        std::vector<bool> used;
+    } layer_;
     Rgba8 background_;       // the last Clear's colour
     bool bare_ = false;      // nothing drawn since Clear
     bool painting_ = false;  // painting a picture: draw everything directly
     bool fontsTried_ = false;
     float vertexBias_ = 0;  // pixels added to every vertex
+    // Curve tolerance while painting a picture: fine, except where whole-pixel vertices (the
+    // software renderer) waste it.
+    float paintTolerance_ = Tessellator::kTolerancePx;
     Stats stats_;
 };
 
