@@ -4,7 +4,8 @@
 // of a busy level, as the frame's interval over several seconds of play, beside a page with an
 // empty canvas of the same size, both with the page composited on the GPU (as a phone does) and
 // in software (headless Chromium's default). Run after scripts/web: `node bench/web.js [LOADS]`
-// (5 unless given: start-ups timed, and loads of the busy level); scripts/bench runs it.
+// (5 unless given: start-ups timed; the busy level takes at most 5 loads, as its figure comes from
+// seconds of frames on each); scripts/bench runs it.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -13,6 +14,7 @@ const zlib = require('zlib');
 const { launchBrowser, serveBuild, GamePage, root } = require('../tests/web/browser.js');
 
 const runs = Number(process.argv[2] || 5);
+const busyLoads = Math.min(runs, 5);
 const busyLevelScene = 7 + 9 * 20 + 17;  // level 10-18
 const goals = { downloadMiB: 2, startRatio: 1.5 };
 
@@ -219,10 +221,10 @@ function reportBusy(label, r) {
                 `${ratio.toFixed(2)}x (goal <= ${goals.startRatio}x: ` +
                 `${ratio <= goals.startRatio ? 'met' : 'MISSED'})`);
     await browser.close();
-    const gpu = await busyFrames(site, runs, true);
-    const software = await busyFrames(site, runs, false);
+    const gpu = await busyFrames(site, busyLoads, true);
+    const software = await busyFrames(site, busyLoads, false);
     const c = gpu.canvas;
-    console.log(`level 10-18 in play, ${runs} loads x ${measureMs / 1000} s each, machine load ` +
+    console.log(`level 10-18 in play, ${busyLoads} loads x ${measureMs / 1000} s each, machine load ` +
                 `${load()}: canvas ${c.width}x${c.height} (alpha ${c.alpha}, depth ${c.depth}, ` +
                 `antialias ${c.antialias}), WebGL drawn by SwiftShader in software`);
     reportBusy('compositing on the GPU (SwiftShader), as a phone composites', gpu);
