@@ -94,40 +94,22 @@ int GlyphAtlas::BucketFor(float pixelSize) {
 
 TTF_Font* GlyphAtlas::Font(int bucket, bool bold) {
     if (!Loaded() || bucket <= 0) return nullptr;
-    // Text is mostly asked for a line at a time, at one size.
-    if (lastFace_ >= 0) {
-        Face& last = faces_[lastFace_];
-        if (last.bucket == bucket && last.bold == bold) {
-            last.lastUse = ++faceUses_;
-            return last.font;
-        }
+    // One open face per weight, switched between sizes: opening a face parses the whole font,
+    // and the title alone shows text at nine sizes.
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.font) {
+        const FontFile& data = fontData_[bold ? 1 : 0];
+        SDL_RWops* rw = SDL_RWFromConstMem(data.Bytes(), static_cast<int>(data.Size()));
+        face.font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
+        if (!face.font) return nullptr;
+        TTF_SetFontKerning(face.font, 1);
+        face.size = bucket;
     }
-    for (std::size_t i = 0; i < faces_.size(); ++i) {
-        if (faces_[i].bucket != bucket || faces_[i].bold != bold) continue;
-        lastFace_ = static_cast<int>(i);
-        faces_[i].lastUse = ++faceUses_;
-        return faces_[i].font;
+    if (face.size != bucket) {
+        if (TTF_SetFontSize(face.font, bucket) != 0) return nullptr;
+        face.size = bucket;
     }
-    // The faces of a weight share its font file's bytes; each parses the tables it needs.
-    const FontFile& data = fontData_[bold ? 1 : 0];
-    SDL_RWops* rw = SDL_RWFromConstMem(data.Bytes(), static_cast<int>(data.Size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, bucket) : nullptr;
-    if (!font) return nullptr;
-    TTF_SetFontKerning(font, 1);
-    Face face{font, bucket, bold, ++faceUses_};
-    if (static_cast<int>(faces_.size()) < kMaxFaces) {
-        faces_.push_back(face);
-        lastFace_ = static_cast<int>(faces_.size()) - 1;
-    } else {
-        auto oldest = std::min_element(faces_.begin(), faces_.end(),
-                                       [](const Face& a, const Face& b) {
-                                           return a.lastUse < b.lastUse;
-                                       });
-        TTF_CloseFont(oldest->font);
-        *oldest = face;
-        lastFace_ = static_cast<int>(oldest - faces_.begin());
-    }
-    return font;
+    return face.font;
 }
 
 int GlyphAtlas::LineHeight(int bucket, bool bold) {

@@ -102,21 +102,11 @@ private:
     std::function<void()> beforeReuse_;
     bool ttfStarted_ = false;
     FontFile fontData_[2];
-    /// A face open at one size bucket. Each keeps its size: setting a face to another size
-    /// makes the font engine run the font's size set-up again at the next glyph, and text at
-    /// alternating sizes would run it each time.
     struct Face {
         TTF_Font* font = nullptr;
-        int bucket = 0;
-        bool bold = false;
-        std::uint64_t lastUse = 0;
+        int size = 0;  // the bucket it is set to
     };
-    /// Faces kept open at once; past that the least recently used is closed (a zoom animation
-    /// passes through many buckets, each face holding its own glyph cache).
-    static constexpr int kMaxFaces = 12;
-    std::vector<Face> faces_;
-    std::uint64_t faceUses_ = 0;
-    int lastFace_ = -1;  // index into faces_ of the face last asked for
+    Face faces_[2];  // regular, bold
     /// A rasterised glyph's padded bitmap, waiting to go to its page with its neighbours.
     struct Pending {
         int page, x, y, w, h;
