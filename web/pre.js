@@ -166,6 +166,8 @@ Module.gbKeepFramebufferAnswers = function () {
 // draws with it. Its shaders are fixed and are known to build in WebGL, so the page answers yes
 // at once and the building goes on beside the program's own work; the true answers are asked
 // for a moment later, when they no longer hold anything up, and any failure is reported. A
+// shader is compiled only once a program takes it: the renderer makes one for every kind of
+// picture it can draw (video formats among them), and the title uses a few. A
 // shader that requires an extension the context lacks fails for certain and is answered no
 // (the renderer leaves out what it draws); one using extensions the context has is asked
 // about. Called before the renderer starts.
@@ -195,8 +197,24 @@ Module.gbAnswerShaderChecks = function () {
     var shaderParameter = P.getShaderParameter, programParameter = P.getProgramParameter;
     var shaderSource = P.shaderSource;
     var extensions = new WeakMap();  // shader -> 'lacking' or 'present'
+    var uncompiled = new WeakSet();  // shaders whose compiling waits for a program to take them
+    var compileShader = P.compileShader, attachShader = P.attachShader;
+    P.compileShader = function (shader) {
+      var uses = extensions.get(shader);
+      if (uses === 'lacking') return;  // it would only fail
+      if (uses === 'present' || this.isContextLost()) return compileShader.apply(this, arguments);
+      uncompiled.add(shader);
+    };
+    P.attachShader = function (program, shader) {
+      if (uncompiled.has(shader)) {
+        uncompiled.delete(shader);
+        compileShader.call(this, shader);
+      }
+      return attachShader.apply(this, arguments);
+    };
     P.shaderSource = function (shader, source) {
       extensions.delete(shader);
+      uncompiled.delete(shader);
       var supported = this.getSupportedExtensions() || [];
       var wanted = /#extension\s+GL_(\w+)\s*:\s*(\w+)/g;
       for (var m; (m = wanted.exec(source));) {
