@@ -160,3 +160,90 @@ Module.gbKeepFramebufferAnswers = function () {
     return status;
   };
 };
+
+// Asking whether a shader compiled or a program linked waits until the GPU process has done it,
+// and the renderer asks of each of its shaders as it starts and of each program as it first
+// draws with it. Its shaders are fixed and are known to build in WebGL, so the page answers yes
+// at once and the building goes on beside the program's own work; the true answers are asked
+// for a moment later, when they no longer hold anything up, and any failure is reported. A
+// shader is compiled only once a program takes it: the renderer makes one for every kind of
+// picture it can draw (video formats among them), and the title uses a few. A
+// shader that requires an extension the context lacks fails for certain and is answered no
+// (the renderer leaves out what it draws); one using extensions the context has is asked
+// about. Called before the renderer starts.
+Module.gbAnswerShaderChecks = function () {
+  var kinds = [typeof WebGLRenderingContext !== 'undefined' && WebGLRenderingContext,
+               typeof WebGL2RenderingContext !== 'undefined' && WebGL2RenderingContext];
+  var COMPILE_STATUS = 0x8B81, LINK_STATUS = 0x8B82;
+  var unasked = [];  // [gl, program] pairs answered yes without asking
+  var pending = false;
+  var ask = function () {
+    pending = false;
+    unasked.splice(0).forEach(function (entry) {
+      var gl = entry[0], program = entry[1];
+      if (gl.isContextLost() || !gl.isProgram(program)) return;
+      if (gl.getProgramParameter(program, LINK_STATUS)) return;
+      var logs = [gl.getProgramInfoLog(program)];
+      (gl.getAttachedShaders(program) || []).forEach(function (shader) {
+        logs.push(gl.getShaderInfoLog(shader));
+      });
+      console.error('gyrebound: a shader program of the renderer failed to build, so what it ' +
+                    'draws is missing: ' + logs.filter(Boolean).join(' / '));
+    });
+  };
+  kinds.forEach(function (Kind) {
+    if (!Kind) return;
+    var P = Kind.prototype;
+    var shaderParameter = P.getShaderParameter, programParameter = P.getProgramParameter;
+    var shaderSource = P.shaderSource;
+    var extensions = new WeakMap();  // shader -> 'lacking' or 'present'
+    var uncompiled = new WeakSet();  // shaders whose compiling waits for a program to take them
+    var compileShader = P.compileShader, attachShader = P.attachShader;
+    P.compileShader = function (shader) {
+      var uses = extensions.get(shader);
+      if (uses === 'lacking') return;  // it would only fail
+      if (uses === 'present' || this.isContextLost()) return compileShader.apply(this, arguments);
+      uncompiled.add(shader);
+    };
+    P.attachShader = function (program, shader) {
+      if (uncompiled.has(shader)) {
+        uncompiled.delete(shader);
+        compileShader.call(this, shader);
+      }
+      return attachShader.apply(this, arguments);
+    };
+    P.shaderSource = function (shader, source) {
+      extensions.delete(shader);
+      uncompiled.delete(shader);
+      var supported = this.getSupportedExtensions() || [];
+      var wanted = /#extension\s+GL_(\w+)\s*:\s*(\w+)/g;
+      for (var m; (m = wanted.exec(source));) {
+        if (m[2] === 'require' && supported.indexOf(m[1]) < 0) {
+          extensions.set(shader, 'lacking');
+          break;
+        }
+        extensions.set(shader, 'present');
+      }
+      return shaderSource.apply(this, arguments);
+    };
+    P.getShaderParameter = function (shader, name) {
+      if (name !== COMPILE_STATUS || this.isContextLost())
+        return shaderParameter.apply(this, arguments);
+      var uses = extensions.get(shader);
+      if (uses === 'lacking') return false;
+      if (uses === 'present') return shaderParameter.apply(this, arguments);
+      // A shader that failed to compile fails its program's link, which is checked later.
+      return true;
+    };
+    P.getProgramParameter = function (program, name) {
+      if (name !== LINK_STATUS || this.isContextLost())
+        return programParameter.apply(this, arguments);
+      unasked.push([this, program]);
+      if (!pending) {
+        pending = true;
+        setTimeout(ask, 1000);
+      }
+      return true;
+    };
+  });
+};

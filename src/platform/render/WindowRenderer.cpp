@@ -13,6 +13,10 @@
 EM_JS(void, gb_web_keep_framebuffer_answers, (), {
     if (Module.gbKeepFramebufferAnswers) Module.gbKeepFramebufferAnswers();
 });
+// ... and says at once that the renderer's shaders built, asking for the true answers later.
+EM_JS(void, gb_web_answer_shader_checks, (), {
+    if (Module.gbAnswerShaderChecks) Module.gbAnswerShaderChecks();
+});
 #endif
 
 namespace gb {
@@ -41,6 +45,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::string why;
     SDL_Renderer* r = nullptr;
+#ifdef __EMSCRIPTEN__
+    gb_web_answer_shader_checks();
+#endif
     // OpenGL on the desktop, OpenGL ES where that is all there is (the browser's WebGL).
     for (const char* name : {"opengl", "opengles2"}) {
         if (r) break;
