@@ -172,6 +172,8 @@ Module.gbKeepFramebufferAnswers = function () {
 // (the renderer leaves out what it draws); one using extensions the context has is asked
 // about. Called before the renderer starts.
 Module.gbAnswerShaderChecks = function () {
+  if (Module.gbShaderChecksAnswered) return;  // the prototypes are wrapped once
+  Module.gbShaderChecksAnswered = true;
   var kinds = [typeof WebGLRenderingContext !== 'undefined' && WebGLRenderingContext,
                typeof WebGL2RenderingContext !== 'undefined' && WebGL2RenderingContext];
   var COMPILE_STATUS = 0x8B81, LINK_STATUS = 0x8B82;
