@@ -1,12 +1,14 @@
 // The glyph pages and the picture atlas in the OpenGL renderer, where their textures live in the
 // driver: what they hold looks the same before and after they grow, in the frame that made
-// them grow and after. Needs a display (ctest runs this under Xvfb).
+// them grow and after, and glyphs drawn over their ink look as over their whole line box.
+// Needs a display (ctest runs this under Xvfb).
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +78,38 @@ TEST_F(AtlasGrowthGlTest, TextLooksTheSameAfterItsPageGrows) {
     EXPECT_EQ(Frame(draw(true)), before) << "drawn in the frame the page grew";
     EXPECT_EQ(Frame(draw(false)), before) << "drawn after the page grew";
     EXPECT_GT(Lit(before), 300);
+}
+
+// Over a striped background: small and large text, scaled between size buckets, turned, and
+// translucent, each drawn with quads over the glyphs' ink and over their whole line box.
+TEST_F(AtlasGrowthGlTest, GlyphsOverTheirInkLookAsOverTheirLineBox) {
+    std::string error;
+    ASSERT_TRUE(painter_->LoadFonts(&error)) << error;
+    bool text = true;
+    auto draw = [&text](SdlPainter& p) {
+        p.RoundedRect({0, 30, kW, 14}, 0, Color(0.9f, 0.5f, 0.2f, 0.8f));
+        if (!text) return;
+        p.Text("Gyrebound \xce\xa9\xc3\xa9 gjpqy", {4, 4}, TextStyle{17}, Color(1, 1, 1));
+        p.Text("5500", {4, 24}, TextStyle{61.3f, TextAlign::Left, true},
+               Color(1, 0.85f, 0.3f, 0.9f));
+        p.SetTransform(Transform2D::Translate(170, 60).Then(Transform2D::Rotate(20)));
+        p.Text("+250", {0, 0}, TextStyle{29.5f, TextAlign::Center, true},
+               Color(0.4f, 1, 0.8f, 0.6f));
+    };
+    painter_->TrimGlyphs(false);
+    const auto whole = Frame(draw);
+    painter_->TrimGlyphs(true);
+    const auto ink = Frame(draw);
+    text = false;
+    const auto bare = Frame(draw);
+    int differ = 0, lit = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        lit += whole[i] != bare[i];
+        for (int shift : {0, 8, 16})
+            differ += std::abs(int((whole[i] >> shift) & 255) - int((ink[i] >> shift) & 255)) > 3;
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(lit, 1500);
 }
 
 TEST_F(AtlasGrowthGlTest, PicturesLookTheSameAfterTheAtlasGrows) {

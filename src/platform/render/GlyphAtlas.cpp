@@ -25,7 +25,21 @@ std::uint64_t Key(char32_t cp, int bucket, bool bold) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::function<void()> beforeReuse)
-    : renderer_(renderer), beforeReuse_(std::move(beforeReuse)) {}
+    : renderer_(renderer), beforeReuse_(std::move(beforeReuse)) {
+    // SDL's software renderer copies an upright textured quad as a stretched rectangle, and a
+    // stretched copy of a smaller source rectangle samples from another start: its glyphs keep
+    // their whole line box, so its text is the same pixel for pixel. Renderers that sample
+    // each pixel where it lies give the same pixels for the ink's quad alone.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        trim_ = false;
+}
+
+void GlyphAtlas::TrimToInk(bool trim) {
+    if (trim == trim_) return;
+    trim_ = trim;
+    glyphs_.clear();  // placed again where the pages have room, as the other kind
+}
 
 GlyphAtlas::~GlyphAtlas() {
     for (Face& f : faces_)
@@ -225,7 +239,7 @@ bool GlyphAtlas::Grow(int page) {
         if (!bitmap) continue;
         const int x = static_cast<int>(std::lround(g.u0 * kPageSize)) - kPad;
         const int y = static_cast<int>(std::lround(g.v0 * height)) - kPad;
-        Queue(bitmap, page, x, y);
+        Queue(bitmap, Kept(bitmap), page, x, y);
         SDL_FreeSurface(bitmap);
     }
     return true;
@@ -248,14 +262,40 @@ SDL_Surface* GlyphAtlas::Render(TTF_Font* font, char32_t cp) {
     return argb;
 }
 
-void GlyphAtlas::Queue(const SDL_Surface* bitmap, int page, int x, int y) {
+SDL_Rect GlyphAtlas::Kept(const SDL_Surface* bitmap) const {
     const int w = bitmap->w, h = bitmap->h;
-    Pending up{page, x, y, w + 2 * kPad, h + 2 * kPad, {}};
-    up.pixels.assign(static_cast<size_t>(up.w * up.h), 0);
+    if (!trim_) return {0, 0, w, h};
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int row = 0; row < h; ++row) {
         const auto* src = reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(bitmap->pixels) + row * bitmap->pitch);
-        std::copy(src, src + w, up.pixels.begin() + (row + kPad) * up.w + kPad);
+        for (int col = 0; col < w; ++col) {
+            if ((src[col] >> 24) == 0) continue;
+            x0 = std::min(x0, col), x1 = std::max(x1, col);
+            y0 = std::min(y0, row), y1 = row;
+        }
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    // A texel round the ink: a pixel drawn outside the quad then read only transparent texels
+    // within the whole box, so it is left as it was.
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1), y1 = std::min(h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void GlyphAtlas::Queue(const SDL_Surface* bitmap, const SDL_Rect& kept, int page, int x, int y) {
+    Pending up{page, x, y, kept.w + 2 * kPad, kept.h + 2 * kPad, {}};
+    up.pixels.assign(static_cast<size_t>(up.w * up.h), 0);
+    // The padding holds what filtering read there before trimming: the bitmap's transparent
+    // texels (coloured as the glyph), or zero beyond the bitmap.
+    const int left = std::max(0, kept.x - kPad),
+              right = std::min(bitmap->w, kept.x + kept.w + kPad);
+    for (int row = std::max(0, kept.y - kPad); row < std::min(bitmap->h, kept.y + kept.h + kPad);
+         ++row) {
+        const auto* src = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(bitmap->pixels) + row * bitmap->pitch);
+        std::copy(src + left, src + right,
+                  up.pixels.begin() + (row - kept.y + kPad) * up.w + (left - kept.x + kPad));
     }
     pending_.push_back(std::move(up));
 }
@@ -273,11 +313,16 @@ bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
     SDL_Surface* argb = Render(font, cp);
     if (!argb) return false;
     // The bitmap's top row is the top of the line box; a glyph reaching left of the pen
-    // (negative minx) is shifted right by that much.
-    int w = argb->w, h = argb->h, page = 0, x = 0, y = 0;
+    // (negative minx) is shifted right by that much. What is kept is placed from there.
+    const SDL_Rect kept = Kept(argb);
+    if (kept.w == 0) {  // no ink: nothing to draw
+        SDL_FreeSurface(argb);
+        return true;
+    }
+    int w = kept.w, h = kept.h, page = 0, x = 0, y = 0;
     bool placed = Place(w + 2 * kPad, h + 2 * kPad, &page, &x, &y);
     if (placed) {
-        Queue(argb, page, x, y);
+        Queue(argb, kept, page, x, y);
         const float invW = 1.0f / kPageSize, invH = 1.0f / pages_[page].height;
         *out = {page,
                 (x + kPad) * invW,
@@ -286,7 +331,8 @@ bool GlyphAtlas::Rasterise(char32_t cp, int bucket, bool bold, Glyph* out) {
                 (y + kPad + h) * invH,
                 w,
                 h,
-                std::min(minx, 0),
+                std::min(minx, 0) + kept.x,
+                kept.y,
                 advance};
     }
     SDL_FreeSurface(argb);

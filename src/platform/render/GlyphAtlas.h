@@ -2,7 +2,8 @@
 // Glyph cache for the SDL painter: each (code point, pixel size bucket, bold) is rasterised once
 // with SDL_ttf into an atlas texture page and then drawn as a textured quad. A page starts a
 // few shelves tall and doubles its height as shelves fill it, so a screen of text holds a
-// small texture, not a whole page.
+// small texture, not a whole page. A glyph is kept and drawn over its ink only, not its whole
+// line box, where the renderer samples each pixel of a quad (not in SDL's software renderer).
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace gb {
@@ -26,8 +28,9 @@ public:
     struct Glyph {
         int page = 0;
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates, 0..1
-        int width = 0, height = 0;             // bitmap size; 0 for blank glyphs
-        int left = 0;                          // bitmap's left edge relative to the pen
+        int width = 0, height = 0;             // size of the part drawn; 0 for blank glyphs
+        int left = 0;                          // its left edge relative to the pen
+        int top = 0;                           // its top edge below the line box's top
         int advance = 0;
     };
 
@@ -44,6 +47,11 @@ public:
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    /// Whether glyphs are kept as their ink with a texel round it, or as their whole line box;
+    /// changing it forgets the glyphs kept so far.
+    void TrimToInk(bool trim);
+    bool TrimsToInk() const { return trim_; }
 
     /// Finds and opens DejaVu Sans and DejaVu Sans Bold; on failure says which paths were tried.
     bool Load(std::string* error);
@@ -91,8 +99,12 @@ private:
     bool Rasterise(char32_t cp, int bucket, bool bold, Glyph* out);
     /// The glyph's bitmap in the atlas's format, or null (blank glyphs have none).
     static SDL_Surface* Render(TTF_Font* font, char32_t cp);
-    /// Queues the bitmap for its page, padded, with its top left padding corner at (x, y).
-    void Queue(const SDL_Surface* bitmap, int page, int x, int y);
+    /// The part of the bitmap a glyph's quad covers: its ink and a texel round it, within the
+    /// bitmap, or the whole bitmap when not trimming; empty when the bitmap holds no ink.
+    SDL_Rect Kept(const SDL_Surface* bitmap) const;
+    /// Queues the bitmap's `kept` part for its page, padded with what lies round it in the
+    /// bitmap (zero beyond), with its top left padding corner at (x, y).
+    void Queue(const SDL_Surface* bitmap, const SDL_Rect& kept, int page, int x, int y);
     /// `cp`, or the stand-in drawn where the font lacks it.
     static char32_t Provided(TTF_Font* font, char32_t cp);
     /// The kerning SDL_ttf gives the pair at the face's size, in pixels.
@@ -120,6 +132,7 @@ private:
     int current_ = 0;  // page being filled
     int rasterised_ = 0;
     int reuses_ = 0;
+    bool trim_ = true;
 };
 
 }  // namespace gb

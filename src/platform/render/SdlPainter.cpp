@@ -43,6 +43,12 @@ bool SdlPainter::LoadFonts(std::string* error) {
     return glyphs_->Load(error);
 }
 
+void SdlPainter::TrimGlyphs(bool trim) {
+    if (trim == glyphs_->TrimsToInk()) return;
+    Flush();
+    glyphs_->TrimToInk(trim);
+}
+
 bool SdlPainter::Fonts() {
     if (glyphs_->Loaded()) return true;
     if (fontsTried_) return false;
@@ -426,7 +432,7 @@ void SdlPainter::Text(std::string_view utf8, Vec2 anchor, const TextStyle& style
     Layout(utf8, bucket, style.bold, [&](const GlyphAtlas::Glyph& g, int pen) {
         if (g.width == 0) return;
         Use(glyphs_->PageTexture(g.page));
-        Vec2 corner = origin + across * ((pen + g.left) * k);
+        Vec2 corner = origin + across * ((pen + g.left) * k) + down * (g.top * k);
         tess_.Quad(corner, across * (g.width * k), down * (g.height * k), g.u0, g.v0, g.u1, g.v1,
                    c);
     });

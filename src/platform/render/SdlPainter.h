@@ -50,6 +50,9 @@ public:
     bool LoadFonts(std::string* error);
     /// Submits everything batched so far (Present does this too).
     void Flush();
+    /// Draws glyphs over their ink only (the default, except in SDL's software renderer) or over
+    /// their whole line box.
+    void TrimGlyphs(bool trim);
     const Stats& GetStats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
     SDL_Renderer* Renderer() const { return renderer_; }
