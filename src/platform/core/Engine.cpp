@@ -368,15 +368,24 @@ void Engine::FlushRemovals() {
     const auto objectsFrom = firstGone();
     firstGone_ = UINT64_MAX;
     uint64_t firstOrder = UINT64_MAX;
-    for (auto it = objectsFrom; it != objects_.end(); ++it)
-        if ((*it)->life_->gone && !(*it)->behaviours_.empty())
-            firstOrder = std::min(firstOrder, (*it)->behaviours_.front()->order_);
+    auto earliest = [&firstOrder](const Object& o) {
+        if (!o.behaviours_.empty())
+            firstOrder = std::min(firstOrder, o.behaviours_.front()->order_);
+    };
+    if (!removalsPending_) {
+        // Nothing more went: the objects gone are the dying ones, no need to scan for them.
+        for (Object* o : dying) earliest(*o);
+    } else {
+        for (auto it = objectsFrom; it != objects_.end(); ++it)
+            if ((*it)->life_->gone) earliest(**it);
+    }
     auto eraseGone = [firstOrder](std::vector<Behaviour*>& list) {
-        auto from = std::lower_bound(list.begin(), list.end(), firstOrder,
-                                     [](Behaviour* b, uint64_t order) { return b->order_ < order; });
-        list.erase(std::remove_if(from, list.end(),
-                                  [](Behaviour* b) { return b->object_->life_->gone; }),
-                   list.end());
+        auto from =
+            std::lower_bound(list.begin(), list.end(), firstOrder,
+                             [](Behaviour* b, uint64_t order) { return b->order_ < order; });
+        list.erase(
+            std::remove_if(from, list.end(), [](Behaviour* b) { return b->object_->life_->gone; }),
+            list.end());
     };
     eraseGone(behaviours_);
     eraseGone(unstarted_);
