@@ -101,8 +101,12 @@ void Engine::AwakenPending() {
     if (building_ > 0) return;
     // Callbacks may register more behaviours; keep going until the list stays empty.
     while (!toAwaken_.empty()) {
-        auto batch = std::move(toAwaken_);
-        toAwaken_.clear();
+        // The batch takes the list; the list takes the spare's room. A callback that wakes
+        // more runs this again on a batch of its own (the spare is then empty).
+        auto batch = std::move(spareBatch_);
+        spareBatch_.clear();
+        batch.clear();
+        batch.swap(toAwaken_);
         for (auto& [b, life] : batch) {
             if (life->gone || !b->object_->IsShown()) continue;  // woken when shown
             if (!b->awoken_) {
@@ -114,6 +118,8 @@ void Engine::AwakenPending() {
                 b->OnEnable();
             }
         }
+        batch.clear();
+        if (batch.capacity() > spareBatch_.capacity()) spareBatch_.swap(batch);
     }
 }
 
