@@ -101,8 +101,12 @@ void Engine::AwakenPending() {
     if (building_ > 0) return;
     // Callbacks may register more behaviours; keep going until the list stays empty.
     while (!toAwaken_.empty()) {
-        auto batch = std::move(toAwaken_);
-        toAwaken_.clear();
+        // The batch takes the list; the list takes the spare's room. A callback that wakes
+        // more runs this again on a batch of its own (the spare is then empty).
+        auto batch = std::move(spareBatch_);
+        spareBatch_.clear();
+        batch.clear();
+        batch.swap(toAwaken_);
         for (auto& [b, life] : batch) {
             if (life->gone || !b->object_->IsShown()) continue;  // woken when shown
             if (!b->awoken_) {
@@ -114,6 +118,8 @@ void Engine::AwakenPending() {
                 b->OnEnable();
             }
         }
+        batch.clear();
+        if (batch.capacity() > spareBatch_.capacity()) spareBatch_.swap(batch);
     }
 }
 
@@ -368,15 +374,24 @@ void Engine::FlushRemovals() {
     const auto objectsFrom = firstGone();
     firstGone_ = UINT64_MAX;
     uint64_t firstOrder = UINT64_MAX;
-    for (auto it = objectsFrom; it != objects_.end(); ++it)
-        if ((*it)->life_->gone && !(*it)->behaviours_.empty())
-            firstOrder = std::min(firstOrder, (*it)->behaviours_.front()->order_);
+    auto earliest = [&firstOrder](const Object& o) {
+        if (!o.behaviours_.empty())
+            firstOrder = std::min(firstOrder, o.behaviours_.front()->order_);
+    };
+    if (!removalsPending_) {
+        // Nothing more went: the objects gone are the dying ones, no need to scan for them.
+        for (Object* o : dying) earliest(*o);
+    } else {
+        for (auto it = objectsFrom; it != objects_.end(); ++it)
+            if ((*it)->life_->gone) earliest(**it);
+    }
     auto eraseGone = [firstOrder](std::vector<Behaviour*>& list) {
-        auto from = std::lower_bound(list.begin(), list.end(), firstOrder,
-                                     [](Behaviour* b, uint64_t order) { return b->order_ < order; });
-        list.erase(std::remove_if(from, list.end(),
-                                  [](Behaviour* b) { return b->object_->life_->gone; }),
-                   list.end());
+        auto from =
+            std::lower_bound(list.begin(), list.end(), firstOrder,
+                             [](Behaviour* b, uint64_t order) { return b->order_ < order; });
+        list.erase(
+            std::remove_if(from, list.end(), [](Behaviour* b) { return b->object_->life_->gone; }),
+            list.end());
     };
     eraseGone(behaviours_);
     eraseGone(unstarted_);

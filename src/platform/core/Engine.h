@@ -176,6 +176,8 @@ private:
     std::vector<Behaviour*> behaviours_;  // creation order
     std::vector<Behaviour*> unstarted_;   // creation order, those whose Start has not run
     std::vector<std::pair<Behaviour*, std::shared_ptr<LifeFlag>>> toAwaken_;
+    // An emptied batch kept for its room, so that registering never regrows from nothing.
+    std::vector<std::pair<Behaviour*, std::shared_ptr<LifeFlag>>> spareBatch_;
     std::vector<Step> steps_;
     std::deque<InputEvent> inputQueue_;
     std::vector<std::pair<int64_t, Ref<Object>>> captured_;  // pointer id -> pressed touch object

@@ -10,14 +10,6 @@ void Random::Seed(uint64_t seed) {
     NextU32();
 }
 
-uint32_t Random::NextU32() {
-    uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + inc_;
-    auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    auto rot = static_cast<uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-}
-
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
@@ -28,16 +20,6 @@ int Random::Range(int lo, int hi) {
         r = NextU32();
     } while (r >= limit);
     return static_cast<int>(lo + static_cast<int64_t>(r % span));
-}
-
-float Random::Value() {
-    // 24 random bits over 2^24 - 1 steps reach both 0 and 1 exactly.
-    return static_cast<float>(NextU32() >> 8) / 16777215.0f;
-}
-
-float Random::Range(float lo, float hi) {
-    float v = lo + (hi - lo) * Value();
-    return v > hi && hi >= lo ? hi : v;
 }
 
 }  // namespace gb

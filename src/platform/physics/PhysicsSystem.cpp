@@ -11,6 +11,16 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace gb {
+namespace {
+
+// An object's local rotation as last seen, with its cosine and sine.
+struct Turn {
+    uint32_t bits = 0;
+    bool known = false;
+    float cs = 1, sn = 0;
+};
+
+}  // namespace
 
 struct PhysicsSystem::BodyEntry {
     Object* object;
@@ -24,7 +34,8 @@ struct PhysicsSystem::BodyEntry {
     bool fresh = true;  // created or shown again since the last step: no kinematic sweep
     bool dead = false;
     int shapeCount = 0;
-    BodyType type = BodyType::Static;  // as of the last sync; nothing changes it until the step ends
+    BodyType type =
+        BodyType::Static;  // as of the last sync; nothing changes it until the step ends
     // The object's pose as last synced, and the body's pose before the step.
     Vec2 pose;
     float angle = 0;
@@ -37,8 +48,9 @@ struct PhysicsSystem::ShapeEntry {
     Object* object;
     std::shared_ptr<LifeFlag> life;
     BodyEntry* body = nullptr;
-    std::vector<Object*> chain;  // this object up to the body object (or to the root)
+    std::vector<Object*> chain;           // this object up to the body object (or to the root)
     std::vector<size_t> behaviourCounts;  // of each object of the chain, when it was walked
+    std::vector<Turn> turns;              // the last rotation seen at each link of the chain
     uint64_t epoch = 0;
     ShapeId id;
     // What the shape was last built (or tried) from: the collider's own values, then its
@@ -54,13 +66,6 @@ namespace {
 std::vector<std::pair<const Engine*, PhysicsSystem*>>& Systems() {
     static std::vector<std::pair<const Engine*, PhysicsSystem*>> systems;
     return systems;
-}
-
-// Local-to-parent transform of one object, in the ColliderFrame layout.
-ColliderFrame LocalFrame(const Object& o) {
-    float cs = std::cos(o.localRotation * kDegToRad), sn = std::sin(o.localRotation * kDegToRad);
-    return {cs * o.localScale.x, sn * o.localScale.x, -sn * o.localScale.y,
-            cs * o.localScale.y, o.localPosition.x,   o.localPosition.y};
 }
 
 // outer after inner.
@@ -85,6 +90,20 @@ uint32_t Bits(float f) {
     uint32_t u;
     std::memcpy(&u, &f, sizeof u);
     return u;
+}
+
+// Local-to-parent transform of one object, in the ColliderFrame layout. The cosine and sine
+// are worked out again only when the rotation is not the one `turn` last saw: child colliders
+// rarely turn, and this runs for every link of their chain every step.
+ColliderFrame LocalFrame(const Object& o, Turn& turn) {
+    const uint32_t bits = Bits(o.localRotation);
+    if (!turn.known || turn.bits != bits) {
+        turn = {bits, true, std::cos(o.localRotation * kDegToRad),
+                std::sin(o.localRotation * kDegToRad)};
+    }
+    const float cs = turn.cs, sn = turn.sn;
+    return {cs * o.localScale.x, sn * o.localScale.x, -sn * o.localScale.y,
+            cs * o.localScale.y, o.localPosition.x,   o.localPosition.y};
 }
 
 template <size_t N>
@@ -302,8 +321,9 @@ void PhysicsSystem::SyncShape(ShapeEntry& s) {
         frame = {scale.x, 0, 0, scale.y, 0, 0};
     } else {
         // From local transforms, not world poses: a turning parent must not jitter the frame.
+        if (s.turns.size() < s.chain.size()) s.turns.resize(s.chain.size());
         for (size_t k = 0; s.chain[k] != s.body->object; ++k)
-            frame = Compose(LocalFrame(*s.chain[k]), frame);
+            frame = Compose(LocalFrame(*s.chain[k], s.turns[k]), frame);
         Vec2 scale = s.body->object->LossyScale();
         frame = Compose({scale.x, 0, 0, scale.y, 0, 0}, frame);
     }
@@ -451,8 +471,8 @@ void PhysicsSystem::Dispatch() {
     }
 }
 
-void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other,
-                            const std::string& tag, ContactPhase phase) {
+void PhysicsSystem::Deliver(const ShapeEntry& self, const ShapeEntry& other, const std::string& tag,
+                            ContactPhase phase) {
     struct Receiver {
         Object* object;
         const LifeFlag* life;

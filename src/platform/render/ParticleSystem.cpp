@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/Object.h"
@@ -20,6 +21,30 @@ bool Finite(float v) {
 }
 
 constexpr float kHaloAlpha = 0.3f;  // of the particle's own alpha
+
+// One frame of a particle's flight: pulled, slowed by drag, then moved by its new velocity.
+#if defined(__GNUC__)
+// Both axes as one pair of lanes: each lane does the very float operations of the axis alone,
+// in the same order, with half the instructions.
+using Pair = float __attribute__((vector_size(8)));
+
+void Move(ParticleSystem::Particle& p, Vec2 pull, bool dragging, float keep, float dt) {
+    Pair v, x;
+    std::memcpy(&v, &p.velocity, sizeof v);
+    std::memcpy(&x, &p.position, sizeof x);
+    v += Pair{pull.x, pull.y};
+    if (dragging) v *= keep;
+    x += v * dt;
+    std::memcpy(static_cast<void*>(&p.velocity), &v, sizeof v);
+    std::memcpy(static_cast<void*>(&p.position), &x, sizeof x);
+}
+#else
+void Move(ParticleSystem::Particle& p, Vec2 pull, bool dragging, float keep, float dt) {
+    p.velocity += pull;
+    if (dragging) p.velocity *= keep;
+    p.position += p.velocity * dt;
+}
+#endif
 
 }  // namespace
 
@@ -63,9 +88,7 @@ void ParticleSystem::Simulate(float dt) {
     Particle* live = particles_.data();
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += pull;
-        if (dragging) p.velocity *= keep;
-        p.position += p.velocity * dt;
+        Move(p, pull, dragging, keep, dt);
         if (p.age >= p.lifetime) continue;
         if (live != &p) *live = p;
         ++live;

@@ -18,6 +18,7 @@ Template FlashTemplate(Color color) {
                 auto* s = o->Add<ShapeSprite>();
                 s->blend = BlendMode::Additive;
                 s->color = color.WithAlpha(0);  // FlashBehavior raises it from its first frame
+                s->shapes.reserve(9);  // the disc and its eight rays: one allocation, not five
                 // A starburst, so a fading flash is never taken for a ring.
                 s->Add(VectorShape::Circle(4, Color{1, 1, 1, 0.9f}).WithGlow(10, 0.6f));
                 for (int i = 0; i < 8; ++i) {

@@ -62,6 +62,7 @@ Template ScorePickupTemplate(int amount) {
                 auto* look = o->Add<ShapeSprite>();
                 look->sortingOrder = 4;
                 look->blend = BlendMode::Additive;
+                look->shapes.reserve(amount >= 1000 ? 3 : amount >= 500 ? 2 : 1);
                 look->Add(VectorShape::Annulus(r - 2.5f, r, kCoin).WithGlow(6, 0.5f));
                 if (amount >= 500) look->Add(VectorShape::Annulus(r - 5, r - 4, kCoin));
                 if (amount >= 1000)
