@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GlWindow.h"
 #include "platform/render/SdlPainter.h"
 
 namespace gb {
@@ -24,20 +25,14 @@ constexpr int kW = 240, kH = 100;
 class AtlasGrowthGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window_ = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
-        if (!window_) GTEST_SKIP() << "no display";
-        for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !renderer_; ++i) {
-            SDL_RendererInfo info;
-            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
-                renderer_ = SDL_CreateRenderer(window_, i, SDL_RENDERER_ACCELERATED);
-        }
-        if (!renderer_) GTEST_SKIP() << "no OpenGL renderer";
+        gl_ = std::make_unique<GlWindow>(kW, kH);
+        if (const char* missing = gl_->Missing()) GTEST_SKIP() << missing;
+        renderer_ = gl_->renderer;
         painter_ = std::make_unique<SdlPainter>(renderer_);
     }
     void TearDown() override {
         painter_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        gl_.reset();
     }
     /// The window's pixels after `draw` over a black frame.
     std::vector<std::uint32_t> Frame(const std::function<void(SdlPainter&)>& draw) {
@@ -57,7 +52,7 @@ protected:
         return lit;
     }
 
-    SDL_Window* window_ = nullptr;
+    std::unique_ptr<GlWindow> gl_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
 };
@@ -105,8 +100,7 @@ TEST_F(AtlasGrowthGlTest, GlyphsOverTheirInkLookAsOverTheirLineBox) {
     int differ = 0, lit = 0;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         lit += whole[i] != bare[i];
-        for (int shift : {0, 8, 16})
-            differ += std::abs(int((whole[i] >> shift) & 255) - int((ink[i] >> shift) & 255)) > 3;
+        differ += ChannelsApart(whole[i], ink[i], 3);
     }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(lit, 1500);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../render/KeptFrameScene.h"
+#include "GlWindow.h"
 #include "platform/render/KeptFrame.h"
 
 namespace gb {
@@ -20,34 +21,10 @@ using kept_frame_scene::kH;
 using kept_frame_scene::kW;
 using kept_frame_scene::Scene;
 
-struct GlWindow {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    GlWindow() {
-        window = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_RESIZABLE);
-        for (int i = 0, n = window ? SDL_GetNumRenderDrivers() : 0; i < n && !renderer; ++i) {
-            SDL_RendererInfo info;
-            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
-                renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED);
-        }
-    }
-    ~GlWindow() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-    }
-    std::vector<std::uint32_t> Pixels(int* w, int* h) const {
-        SDL_GetRendererOutputSize(renderer, w, h);
-        std::vector<std::uint32_t> px(static_cast<std::size_t>(*w) * *h);
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), *w * 4))
-            px.clear();
-        return px;
-    }
-};
-
 TEST(KeptFrameGlTest, DamagedFramesLookAsWholeFrames) {
-    GlWindow whole, kept;
-    if (!whole.window || !kept.window) GTEST_SKIP() << "no display";
-    if (!whole.renderer || !kept.renderer) GTEST_SKIP() << "no OpenGL renderer";
+    GlWindow whole(kW, kH, SDL_WINDOW_RESIZABLE), kept(kW, kH, SDL_WINDOW_RESIZABLE);
+    for (const GlWindow* w : {&whole, &kept})
+        if (const char* missing = w->Missing()) GTEST_SKIP() << missing;
     {
         SdlPainter wholePainter(whole.renderer), keptPainter(kept.renderer);
         KeptFrame frames(keptPainter);

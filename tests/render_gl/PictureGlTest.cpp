@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GlWindow.h"
 #include "platform/render/SdlPainter.h"
 
 namespace gb {
@@ -21,18 +22,9 @@ constexpr int kW = 200, kH = 100;
 // overlapping translucent shapes looks as the same painted directly, and is painted once. The
 // shapes have straight edges: kept pictures are painted with finer curves than direct shapes.
 TEST(PictureGlTest, BlendedPicturesLookAsDrawn) {
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
-    if (!window) GTEST_SKIP() << "no display";
-    SDL_Renderer* renderer = nullptr;
-    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !renderer; ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
-            renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED);
-    }
-    if (!renderer) {
-        SDL_DestroyWindow(window);
-        GTEST_SKIP() << "no OpenGL renderer";
-    }
+    GlWindow gl(kW, kH);
+    if (const char* missing = gl.Missing()) GTEST_SKIP() << missing;
+    SDL_Renderer* renderer = gl.renderer;
     {
         SdlPainter painter(renderer);
         int painted = 0;
@@ -69,15 +61,11 @@ TEST(PictureGlTest, BlendedPicturesLookAsDrawn) {
             for (int x = 10; x < 90; ++x) {
                 std::uint32_t kept = px[y * kW + x], direct = px[y * kW + x + 100];
                 lit += direct != px[y * kW + 5];
-                for (int shift : {0, 8, 16})
-                    differ +=
-                        std::abs(int((kept >> shift) & 255) - int((direct >> shift) & 255)) > 3;
+                differ += ChannelsApart(kept, direct, 3);
             }
         EXPECT_GT(lit, 2000);
         EXPECT_EQ(differ, 0);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
 }
 
 // One frame of a kept backdrop with additive pictures over it: standing ones (the third gone
@@ -117,18 +105,9 @@ void LayeredFrame(SdlPainter& painter, int frame, bool kept) {
 // Additive pictures that stand still over a kept backdrop are kept with it and copied with it;
 // frame by frame, as a standing one goes and others move, it looks as drawn directly.
 TEST(PictureGlTest, StandingPicturesKeptWithTheBackdropLookAsDrawn) {
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, kW, kH, 0);
-    if (!window) GTEST_SKIP() << "no display";
-    SDL_Renderer* renderer = nullptr;
-    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !renderer; ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
-            renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED);
-    }
-    if (!renderer) {
-        SDL_DestroyWindow(window);
-        GTEST_SKIP() << "no OpenGL renderer";
-    }
+    GlWindow gl(kW, kH);
+    if (const char* missing = gl.Missing()) GTEST_SKIP() << missing;
+    SDL_Renderer* renderer = gl.renderer;
     {
         SdlPainter layered(renderer), direct(renderer);
         auto read = [&] {
@@ -147,9 +126,7 @@ TEST(PictureGlTest, StandingPicturesKeptWithTheBackdropLookAsDrawn) {
             LayeredFrame(direct, frame, false);
             std::vector<std::uint32_t> b = read();
             int differ = 0;
-            for (std::size_t i = 0; i < a.size(); ++i)
-                for (int shift : {0, 8, 16})
-                    differ += std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)) > 2;
+            for (std::size_t i = 0; i < a.size(); ++i) differ += ChannelsApart(a[i], b[i], 2);
             EXPECT_EQ(differ, 0) << "frame " << frame;
             triangles.push_back(layered.GetStats().triangles);
         }
@@ -158,8 +135,6 @@ TEST(PictureGlTest, StandingPicturesKeptWithTheBackdropLookAsDrawn) {
         EXPECT_EQ(triangles[6] - triangles[9], 12);
         EXPECT_EQ(triangles[13], triangles[9]);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
 }
 
 }  // namespace

@@ -81,6 +81,18 @@ struct Rect {
         return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
     }
     constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+    /// Whether the two share some area (touching edges do not).
+    constexpr bool Overlaps(const Rect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    /// The smallest rectangle holding both.
+    constexpr Rect Joined(const Rect& o) const {
+        // Picked as std::min and std::max pick (the first of equals, the first beside a NaN).
+        const float x0 = o.x < x ? o.x : x, y0 = o.y < y ? o.y : y;
+        const float x1 = x + w < o.x + o.w ? o.x + o.w : x + w;
+        const float y1 = y + h < o.y + o.h ? o.y + o.h : y + h;
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -35,16 +35,6 @@ void MixFloats(std::uint64_t& h, const float* f, std::size_t n) {
 // software renderer's rounding, a kept picture's texel rounding and filtering.
 constexpr float kMargin = 4;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -333,10 +323,10 @@ void FrameRecorder::AddDamage(std::vector<Rect>* out, Rect r) {
     for (;;) {
         // Rectangles that meet or overlap are drawn as one: the parts they share once.
         auto meets = std::find_if(out->begin(), out->end(), [&r](const Rect& o) {
-            return Overlap({r.x - 1, r.y - 1, r.w + 2, r.h + 2}, o);
+            return Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2}.Overlaps(o);
         });
         if (meets == out->end()) break;
-        r = Union(r, *meets);
+        r = r.Joined(*meets);
         out->erase(meets);
     }
     if (out->size() < kMaxRects) return out->push_back(r);
@@ -344,10 +334,10 @@ void FrameRecorder::AddDamage(std::vector<Rect>* out, Rect r) {
     auto best = out->begin();
     float grow = 1e30f;
     for (auto it = out->begin(); it != out->end(); ++it) {
-        float g = Area(Union(*it, r)) - Area(*it);
+        float g = Area(it->Joined(r)) - Area(*it);
         if (g < grow) grow = g, best = it;
     }
-    Rect joined = Union(*best, r);
+    Rect joined = best->Joined(r);
     out->erase(best);
     AddDamage(out, joined);
 }
@@ -436,7 +426,7 @@ void FrameRecorder::ReplayCommands(const Rect* within, bool clipped) {
         const Command& c = now_.commands[i];
         const float* f = c.f;
         if (within && Draws(static_cast<std::uint8_t>(c.op)) &&
-            (hidden || !Overlap(Box(now_, i), *within))) {
+            (hidden || !Box(now_, i).Overlaps(*within))) {
             // Not drawn here, but the blend it would leave holds for what follows.
             if (c.op == Op::Picture) p.SetBlend(BlendMode::Additive);
             if (c.op == Op::Blended || c.op == Op::Backdrop) p.SetBlend(BlendMode::Alpha);

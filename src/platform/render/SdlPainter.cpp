@@ -175,28 +175,17 @@ void SdlPainter::AfterShape() {
     if (pendingVertices_ >= kBatchVertices) Flush();
 }
 
-namespace {
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-Rect Union(const Rect& a, const Rect& b) {
-    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-}  // namespace
-
 bool SdlPainter::Batch::Covers(const Rect& r) const {
-    if (!Overlap(bounds, r)) return false;
+    if (!bounds.Overlaps(r)) return false;
     if (coarse) return true;
-    return std::any_of(areas.begin(), areas.end(), [&r](const Rect& a) { return Overlap(a, r); });
+    return std::any_of(areas.begin(), areas.end(), [&r](const Rect& a) { return a.Overlaps(r); });
 }
 
 void SdlPainter::Batch::Take(const Mesh& from, const Rect& area) {
     const int base = static_cast<int>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), from.vertices.begin(), from.vertices.end());
     for (int i : from.indices) mesh.indices.push_back(base + i);
-    bounds = mesh.indices.size() == from.indices.size() ? area : Union(bounds, area);
+    bounds = mesh.indices.size() == from.indices.size() ? area : bounds.Joined(area);
     if (coarse) return;
     if (areas.size() < kAreasPerBatch) {
         areas.push_back(area);

@@ -10,6 +10,27 @@
 #include "platform/render/SdlPainter.h"
 
 namespace gb {
+namespace {
+
+// Makes `texture` a target texture of at least w x h pixels, keeping the one there if it is big
+// enough; false, with no texture, if none can be made. What it holds is always copied pixel
+// for pixel, so nothing is filtered.
+bool HoldAtLeast(SDL_Renderer* renderer, int w, int h, SDL_Texture*& texture, int& textureW,
+                 int& textureH) {
+    if (texture && textureW >= w && textureH >= h) return true;
+    if (texture) SDL_DestroyTexture(texture);
+    textureW = std::max(w, textureW), textureH = std::max(h, textureH);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                textureW, textureH);
+    if (!texture) {
+        textureW = textureH = 0;
+        return false;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return true;
+}
+
+}  // namespace
 
 void SdlPainter::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
                                  const PicturePainter& paint) {
@@ -65,18 +86,7 @@ void SdlPainter::BackdropPicture(std::uint64_t key, Rect bounds, Color tint,
 bool SdlPainter::PaintBackdrop(const PicturePainter& paint, Color tint) {
     Backdrop& b = backdrop_;
     b.kept = 0;
-    if (!b.texture || b.textureW < b.w || b.textureH < b.h) {
-        if (b.texture) SDL_DestroyTexture(b.texture);
-        b.textureW = std::max(b.w, b.textureW), b.textureH = std::max(b.h, b.textureH);
-        b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      b.textureW, b.textureH);
-        if (!b.texture) {
-            b.textureW = b.textureH = 0;
-            return false;
-        }
-        // Always copied pixel for pixel: nothing to filter.
-        SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeNearest);
-    }
+    if (!HoldAtLeast(renderer_, b.w, b.h, b.texture, b.textureW, b.textureH)) return false;
     Flush();
     const Transform2D saved = transform_;
     SDL_Texture* savedTarget = SDL_GetRenderTarget(renderer_);
@@ -212,18 +222,7 @@ bool SdlPainter::PaintLayer(const std::vector<std::uint64_t>& keys) {
     Backdrop& b = backdrop_;
     Layer& l = layer_;
     l.kept.clear();
-    if (!l.texture || l.textureW < b.w || l.textureH < b.h) {
-        if (l.texture) SDL_DestroyTexture(l.texture);
-        l.textureW = std::max(b.w, l.textureW);
-        l.textureH = std::max(b.h, l.textureH);
-        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      l.textureW, l.textureH);
-        if (!l.texture) {
-            l.textureW = l.textureH = 0;
-            return false;
-        }
-        SDL_SetTextureScaleMode(l.texture, SDL_ScaleModeNearest);
-    }
+    if (!HoldAtLeast(renderer_, b.w, b.h, l.texture, l.textureW, l.textureH)) return false;
     Mesh& m = l.scratch;
     m.Clear();
     Pick(&keys, true, &m);

@@ -18,12 +18,6 @@ Color Tint(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-Rect Union(Rect a, Rect b) {
-    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 VectorShape& ShapeSprite::Add(const VectorShape& shape) {
@@ -34,7 +28,7 @@ VectorShape& ShapeSprite::Add(const VectorShape& shape) {
 Rect ShapeSprite::LocalBounds() const {
     if (shapes.empty()) return {};
     Rect r = shapes.front().Bounds();
-    for (const VectorShape& s : shapes) r = Union(r, s.Bounds());
+    for (const VectorShape& s : shapes) r = r.Joined(s.Bounds());
     return r;
 }
 
@@ -45,7 +39,7 @@ Rect ShapeSprite::WorldBounds() const {
                        m.Apply({local.x, local.y + local.h}),
                        m.Apply({local.x + local.w, local.y + local.h})};
     Rect r{corners[0].x, corners[0].y, 0, 0};
-    for (Vec2 p : corners) r = Union(r, {p.x, p.y, 0, 0});
+    for (Vec2 p : corners) r = r.Joined({p.x, p.y, 0, 0});
     return r;
 }
 
@@ -98,9 +92,10 @@ void ShapeSprite::Draw(Painter& painter) {
         p.SetBlend(blend);
         for (const VectorShape& s : shapes) s.Draw(p, Tint(s.color, tint));
     };
-    painter.BackdropPicture(Key(true), bounds, color, [this, bounds, paint](Painter& p, Color tint) {
-        p.Picture(Key(true), bounds, tint, paint, Upright(false));
-    });
+    painter.BackdropPicture(Key(true), bounds, color,
+                            [this, bounds, paint](Painter& p, Color tint) {
+                                p.Picture(Key(true), bounds, tint, paint, Upright(false));
+                            });
 }
 
 bool ShapeSprite::Upright(bool halos) const {
